@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+class TfrmSplash : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmSplash(QWidget* parent = nullptr);
+};
