@@ -315,7 +315,9 @@ do_multimedia() {
     -DWMF_MF_LIBRARY="$L/libmf.a" -DWMF_MFPLAT_LIBRARY="$L/libmfplat.a" \
     -DWMF_MFCORE_LIBRARY="$L/libmfcore.a" -DWMF_MFUUID_LIBRARY="$L/libmfuuid.a" \
     -DWMF_PROPSYS_LIBRARY="$L/libpropsys.a" || return 1
-  if ! grep -Eq 'Windows Media Foundation[ .]*yes' "$cache/logs/multimedia.log"; then
+  # The feature summary is printed by the first configure only; the cache
+  # says it on every run.
+  if ! grep -q '^QT_FEATURE_wmf:INTERNAL=ON$' "$b/CMakeCache.txt"; then
     echo "Windows Media Foundation not found by configure" >>"$cache/logs/multimedia.log"
     return 1
   fi
@@ -418,8 +420,28 @@ build_toolchain() {
     say "qtmultimedia: building"
     current_step=multimedia
     : >"$cache/logs/multimedia.log"
-    rm -rf "$cache/build/multimedia"
-    if (set +e; trap - ERR; do_multimedia); then
+    rm -f "$cache/build/.multimedia.killed"
+    local built=0
+    if [ -d "$cache/build/multimedia" ]; then
+      say "qtmultimedia: resuming an earlier, unfinished build"
+      if (set +e; trap - ERR; do_multimedia); then
+        built=1
+      elif [ -e "$cache/build/.multimedia.killed" ]; then
+        fail "the build was killed; run the same command again to go on from where it stopped"
+      else
+        say "qtmultimedia: resuming failed; starting again from a clean folder"
+        echo "=== starting again from a clean folder ===" >>"$cache/logs/multimedia.log"
+      fi
+    fi
+    if [ "$built" = 0 ]; then
+      rm -rf "$cache/build/multimedia"
+      if (set +e; trap - ERR; do_multimedia); then
+        built=1
+      elif [ -e "$cache/build/.multimedia.killed" ]; then
+        fail "the build was killed; run the same command again to go on from where it stopped"
+      fi
+    fi
+    if [ "$built" = 1 ]; then
       stamp multimedia "$k_mm"
       rm -f "$cache/stamps/multimedia.failed"
     else
