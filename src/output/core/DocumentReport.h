@@ -23,6 +23,9 @@ struct Content
     QStringList body; // Courier New, one line each, splits across pages
     QStringList closing; // Verdana, after the body, kept on one page
     bool printDate = true; // "Stampa eseguita in data dd/mm/yyyy" last
+    // A print that is kept: the office's letterhead on top of every page and
+    // "pagina x di y" at the foot.
+    bool kept = false;
 };
 
 // Bands "ReportTitle", "Heading", "MasterData", "Footer"; text boxes
