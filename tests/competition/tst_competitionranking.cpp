@@ -281,6 +281,38 @@ private slots:
         QCOMPARE(r.doubtful.at(0).reason, QStringLiteral("la stessa persona ha due schede nella stessa prova"));
     }
 
+    // A card marked absent or withdrawn in its session's calendar counts as
+    // a test not taken, with the reason, whatever score it holds.
+    void calendarAbsence_data()
+    {
+        QTest::addColumn<QString>("absence");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("assente") << QStringLiteral("assente") << QStringLiteral("assente alla prova orale («Orale»)");
+        QTest::newRow("rinuncia") << QStringLiteral("ha rinunciato")
+                                  << QStringLiteral("ha rinunciato alla prova orale («Orale»)");
+    }
+    void calendarAbsence()
+    {
+        QFETCH(QString, absence);
+        QFETCH(QString, reason);
+        const Competition c = fourTests();
+        const QList<Person> people {
+            {QStringLiteral("ROSSI MARIO"),
+             code(QStringLiteral("RSSMRA"), 1980, 'A', 1),
+             {QStringLiteral("25,00"), QStringLiteral("25,00"), QStringLiteral("27,00"), {}}},
+            {QStringLiteral("BIANCHI LUCA"),
+             code(QStringLiteral("BNCLCU"), 1982, 'B', 2),
+             {QStringLiteral("24,00"), QStringLiteral("24,00"), QStringLiteral("24,00"), {}}},
+        };
+        QList<QList<TestCard>> cards = sessionsOf(people, 4);
+        cards[2][0].absence = absence;
+        const CompetitionResult r = CompetitionRanking::build(c, cards, {}, kToday);
+        QCOMPARE(r.ranked.size(), 1);
+        QCOMPARE(r.ranked.at(0).name, QStringLiteral("BIANCHI LUCA"));
+        QCOMPARE(r.notAdmitted.size(), 1);
+        QCOMPARE(r.notAdmitted.at(0).notAdmittedReason, reason);
+    }
+
     // The average of three written tests is kept exactly: 21,67 shown as
     // 21,667 is not equal to 21,67, and equal thirds are equal.
     void finalScoreIsExact_data()

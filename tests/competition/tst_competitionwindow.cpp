@@ -401,12 +401,14 @@ private slots:
         QVERIFY(session.open(QIODevice::Append));
         session.write(card(QStringLiteral("GIALLI ADA"), QString(), QStringLiteral("30,00")));
         session.close();
+        // And a calendar whose attendance would now leave someone out.
+        m_folder->write(QStringLiteral("Scritta A.calendario.json"), "{}");
         w->btnVerificaSigillo->click();
         const QList<Messages::Shown> shown = Messages::takeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).text,
-                 QStringLiteral("Attenzione: dopo la pubblicazione sono cambiati questi file: Scritta B.vai. La copia "
-                                "pubblicata non corrisponde più ai dati."));
+                 QStringLiteral("Attenzione: dopo la pubblicazione sono cambiati questi file: Scritta B.vai, Scritta "
+                                "A.calendario.json. La copia pubblicata non corrisponde più ai dati."));
     }
 
     // A seal that cannot be written: the copy is not kept either, so no

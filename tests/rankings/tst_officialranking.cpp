@@ -8,6 +8,7 @@
 #include "report/core/ReportFonts.h"
 #include "sessions/core/SchedaColloquio.h"
 #include "sessions/core/SessionSearch.h"
+#include "sittings/core/CalendarFile.h"
 #include "support/core/CoreTestMain.h"
 #include "support/core/PdfText.h"
 #include "support/core/TempProgramFolder.h"
@@ -487,6 +488,68 @@ private slots:
         QVERIFY(OfficialRanking::readSession(folder.file(QStringLiteral("Nessuna.vai")), &cards, &count));
         QVERIFY(cards.isEmpty());
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("Nessuna.vai"))));
+    }
+
+    // Candidates marked absent or withdrawn in the session's calendar are
+    // left out of the ranking and listed with the reason, whatever their
+    // card says.
+    void absentCandidatesAreLeftOut()
+    {
+        TempProgramFolder folder;
+        QByteArray bytes;
+        const QList<QPair<QString, QString>> cards {{QStringLiteral("Verdi Anna"), QStringLiteral("27,00")},
+                                                    {QStringLiteral("Bianchi Luca"), QStringLiteral("0,00")},
+                                                    {QStringLiteral("Rossi Mario"), QStringLiteral("25,00")},
+                                                    {QStringLiteral("Neri Carla"), QStringLiteral("0,00")}};
+        for (const auto& [name, score] : cards) {
+            TSchedaColloquio rec;
+            rec.Candidato = name;
+            rec.Punteggio = score;
+            rec.Idoneo = QStringLiteral("Sì");
+            bytes += rec.encode();
+        }
+        folder.write(QStringLiteral("S.vai"), bytes);
+        const QString session = folder.file(QStringLiteral("S.vai"));
+        SittingCalendar calendar;
+        calendar.session = QStringLiteral("S.vai");
+        calendar.date = QDate(2027, 3, 30);
+        calendar.start = QTime(9, 0);
+        calendar.interviews = CalendarPlanner::place(
+            calendar, {{1, cards.at(0).first}, {2, cards.at(1).first}, {3, cards.at(2).first}, {4, cards.at(3).first}});
+        for (CalendarSlot& s : calendar.interviews) {
+            if (s.card == 2)
+                s.attendance = Attendance::Absent;
+            else if (s.card == 4)
+                s.attendance = Attendance::Withdrawn;
+            else
+                s.attendance = Attendance::Present;
+        }
+        QString error;
+        QVERIFY2(CalendarFile::write(session, calendar, &error), qPrintable(error));
+
+        QList<OfficialCandidate> read;
+        QVERIFY(OfficialRanking::readSession(session, &read));
+        const OfficialResult result = OfficialRanking::build(read, ScoringGrid(), QDate(2027, 4, 1));
+        QCOMPARE(result.ranked.size(), 2);
+        QCOMPARE(result.ranked.at(0).candidate.candidato.trimmed(), QStringLiteral("Verdi Anna"));
+        QCOMPARE(result.ranked.at(1).position, 2);
+        QCOMPARE(result.absent.size(), 2);
+        QCOMPARE(result.absent.at(0).candidate.card, qint64(2));
+        QCOMPARE(result.absent.at(0).tieNote, QStringLiteral("assente"));
+        QCOMPARE(result.absent.at(1).tieNote, QStringLiteral("ha rinunciato"));
+        const QStringList table = OfficialRanking::tableLines(result);
+        const int block =
+            int(table.indexOf(QStringLiteral("CANDIDATI ASSENTI O RINUNCIATARI (non inseriti in graduatoria)")));
+        QVERIFY(block > 0);
+        QVERIFY(table.at(block + 2).contains(QStringLiteral("Bianchi Luca")));
+        QVERIFY(table.at(block + 2).trimmed().endsWith(QStringLiteral("assente")));
+        QVERIFY(table.at(block + 3).trimmed().endsWith(QStringLiteral("ha rinunciato")));
+        QVERIFY(table.last().endsWith(QStringLiteral("Candidati in graduatoria: 2")));
+        // The publication never names them.
+        const QString published =
+            OfficialRanking::publicationLines(result, ScoringGrid::PublishedName::FullName).join(QLatin1Char('\n'));
+        QVERIFY(!published.contains(QStringLiteral("Bianchi")));
+        QVERIFY(!published.contains(QStringLiteral("Neri")));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,62 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).text, QStringLiteral("La data del calendario (15/02/2027) è già passata."));
         QVERIFY(QFileInfo::exists(CalendarFile::pathFor(session())));
+    }
+
+    // On the day: each candidate marked from the keyboard with the time,
+    // kept when the candidates are placed again, stored with the calendar.
+    void attendanceOnTheDay()
+    {
+        auto w = open();
+        w->txtData->setText(QStringLiteral("30/03/2027"));
+        w->btnDisponi->click();
+        QCOMPARE(Messages::takeShown().size(), 0);
+
+        Clock::setNow(QTime(9, 2, 41));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->grdColloqui->setFocus();
+        w->grdColloqui->setCurrentCell(0, 1);
+        // A mnemonic clicks its button a moment later, as a mouse would.
+        auto markWith = [&](Qt::Key key, int row, const QString& expected) {
+            QTest::keyClick(w.get(), key, Qt::AltModifier);
+            QTRY_COMPARE(w->grdColloqui->item(row, 3)->text(), expected);
+        };
+        markWith(Qt::Key_E, 0, QStringLiteral("Presente alle 09:02"));
+        // The list keeps the focus: Down and the next mark follow.
+        QTRY_COMPARE(QApplication::focusWidget(), w->grdColloqui);
+        QTest::keyClick(w->grdColloqui, Qt::Key_Down);
+        Clock::setNow(QTime(9, 35));
+        markWith(Qt::Key_A, 1, QStringLiteral("Assente alle 09:35"));
+        QTest::keyClick(w->grdColloqui, Qt::Key_Down);
+        markWith(Qt::Key_R, 2, QStringLiteral("Rinuncia alle 09:35"));
+        // A mark given by mistake is taken back.
+        markWith(Qt::Key_N, 2, QString());
+        markWith(Qt::Key_R, 2, QStringLiteral("Rinuncia alle 09:35"));
+
+        // Placed again by card: the marks follow their candidates.
+        w->cboOrdine->setCurrentIndex(2);
+        Messages::queueAnswer(Messages::Answer::Yes);
+        w->btnDisponi->click();
+        QCOMPARE(Messages::takeShown().size(), 1);
+        QCOMPARE(columnTexts(w->grdColloqui, 1),
+                 (QStringList {QStringLiteral("Verdi Anna"), QStringLiteral("Bianchi Luca"),
+                               QStringLiteral("Rossi Mario")}));
+        QCOMPARE(columnTexts(w->grdColloqui, 3),
+                 (QStringList {QStringLiteral("Rinuncia alle 09:35"), QStringLiteral("Presente alle 09:02"),
+                               QStringLiteral("Assente alle 09:35")}));
+
+        QVERIFY(w->btnSalvaClick());
+        const QHash<qint64, QString> absent = CalendarFile::absences(session());
+        QCOMPARE(absent.value(1), QStringLiteral("ha rinunciato"));
+        QCOMPARE(absent.value(3), QStringLiteral("assente"));
+        QVERIFY(!absent.contains(2));
+        Clock::setNow(QTime());
+
+        // Nothing selected: said, nothing marked.
+        w->grdColloqui->setCurrentCell(-1, -1);
+        w->btnPresente->click();
+        QCOMPARE(Messages::takeShown().size(), 1);
     }
 
     // A damaged side file is named and not written over.

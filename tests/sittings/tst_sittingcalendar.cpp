@@ -213,9 +213,69 @@ private slots:
                  int(CalendarFile::Status::Damaged));
         QCOMPARE(problem, QStringLiteral("appartiene alla sessione \"Istruttore 2027.vai\"."));
         QByteArray newer = first;
-        newer.replace("\"version\": 1", "\"version\": 2");
+        newer.replace("\"version\": 2", "\"version\": 3");
         QVERIFY(!CalendarFile::fromJson(newer, &back, &problem));
         QCOMPARE(problem, QStringLiteral("è stato scritto da una versione più recente del programma."));
+    }
+
+    // Attendance is kept with its time, survives placing the candidates
+    // anew, and a file of the first version (no attendance) is still read.
+    void attendance()
+    {
+        TempProgramFolder folder;
+        const QString session = folder.file(QStringLiteral("Istruttore 2027.vai"));
+        SittingCalendar c = morning();
+        c.interviews = CalendarPlanner::place(c, kFive);
+        c.interviews[0].attendance = Attendance::Present;
+        c.interviews[0].markedAt = QTime(8, 55);
+        c.interviews[1].attendance = Attendance::Absent;
+        c.interviews[1].markedAt = QTime(9, 40);
+        c.interviews[3].attendance = Attendance::Withdrawn;
+        QString error;
+        QVERIFY2(CalendarFile::write(session, c, &error), qPrintable(error));
+        SittingCalendar back;
+        QString problem;
+        QCOMPARE(int(CalendarFile::read(session, &back, &problem)), int(CalendarFile::Status::Read));
+        QStringList lines;
+        for (const CalendarSlot& s : back.interviews)
+            lines << s.candidate + QLatin1Char(':') + CalendarPlanner::attendanceLine(s);
+        QCOMPARE(lines,
+                 (QStringList {QStringLiteral("Àlvaro Pietro:Presente alle 08:55"),
+                               QStringLiteral("Bianchi Luca:Assente alle 09:40"), QStringLiteral("Neri Carla:"),
+                               QStringLiteral("Rossi Mario:Rinuncia"), QStringLiteral("Verdi Anna:")}));
+        // Absences by card, with the reason the rankings print.
+        const QHash<qint64, QString> absent = CalendarFile::absences(session);
+        QCOMPARE(absent.size(), 2);
+        QCOMPARE(absent.value(2), QStringLiteral("assente"));
+        QCOMPARE(absent.value(3), QStringLiteral("ha rinunciato"));
+
+        // Placed again in another order: each card keeps its mark.
+        c.order = SittingCalendar::Order::CardOrder;
+        const QList<CalendarSlot> again =
+            CalendarPlanner::keepAttendance(CalendarPlanner::place(c, kFive), c.interviews);
+        QCOMPARE(again.at(1).card, qint64(2));
+        QCOMPARE(int(again.at(1).attendance), int(Attendance::Absent));
+        QCOMPARE(again.at(1).markedAt, QTime(9, 40));
+        QCOMPARE(int(again.at(0).attendance), int(Attendance::Unmarked));
+
+        // The first version of the file.
+        const QByteArray first = "{\"format\": \"selvora-calendario\", \"version\": 1,"
+                                 " \"session\": \"Istruttore 2027.vai\", \"date\": \"2027-03-30\","
+                                 " \"place\": \"Sala\", \"start\": \"09:00\", \"minutes\": 30, \"end\": \"\","
+                                 " \"breaks\": [], \"order\": \"alfabetico\", \"letter\": \"A\","
+                                 " \"interviews\": [{\"card\": 1, \"candidate\": \"Verdi Anna\","
+                                 " \"start\": \"09:00\"}]}";
+        QVERIFY2(CalendarFile::fromJson(first, &back, &problem), qPrintable(problem));
+        QCOMPARE(back.interviews.size(), 1);
+        QCOMPARE(int(back.interviews.at(0).attendance), int(Attendance::Unmarked));
+
+        // A mark this program does not know is a damaged file, not a guess.
+        QByteArray odd = CalendarFile::toJson(c);
+        odd.replace("\"assente\"", "\"forse\"");
+        QVERIFY(!CalendarFile::fromJson(odd, &back, &problem));
+        QCOMPARE(problem, QStringLiteral("la presenza \"forse\" di Bianchi Luca non è conosciuta."));
+        folder.write(QStringLiteral("Istruttore 2027.calendario.json"), odd);
+        QVERIFY(CalendarFile::absences(session).isEmpty());
     }
 
     // Lines are folded at 75 octets and never inside a UTF-8 character.

@@ -2,7 +2,8 @@
 
 namespace {
 QDate g_fixed;
-}
+QTime g_fixedTime;
+} // namespace
 
 namespace Clock {
 QDate today()
@@ -12,5 +13,14 @@ QDate today()
 void setToday(const QDate& date)
 {
     g_fixed = date;
+}
+QTime now()
+{
+    const QTime t = g_fixedTime.isValid() ? g_fixedTime : QTime::currentTime();
+    return QTime(t.hour(), t.minute());
+}
+void setNow(const QTime& time)
+{
+    g_fixedTime = time;
 }
 } // namespace Clock

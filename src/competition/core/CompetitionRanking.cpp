@@ -371,6 +371,7 @@ CompetitionResult build(const Competition& competition, const QList<QList<TestCa
         const QList<int>& cardsOf = members.value(r);
         CompetitionLine line;
         line.scores = QList<qint64>(testCount, -1);
+        line.absences = QStringList(testCount, QString());
         QHash<int, int> perTest;
         for (int i : cardsOf) {
             const CardInfo& c = all[i];
@@ -392,7 +393,10 @@ CompetitionResult build(const Competition& competition, const QList<QList<TestCa
                 continue;
             }
             perTest.insert(c.test, i);
-            line.scores[c.test] = hundredths(c.card.punteggio);
+            if (c.card.absence.isEmpty())
+                line.scores[c.test] = hundredths(c.card.punteggio);
+            else
+                line.absences[c.test] = c.card.absence;
         }
         // The person key: the fiscal code, else the name and birth date,
         // else the first card.
@@ -420,7 +424,9 @@ CompetitionResult build(const Competition& competition, const QList<QList<TestCa
                 continue; // qualifications without a minimum exclude nobody
             if (s < 0) {
                 line.admitted = false;
-                line.notAdmittedReason = QStringLiteral("assente alla ") + sessionLabel(test);
+                line.notAdmittedReason = line.absences.at(t) == QStringLiteral("ha rinunciato")
+                    ? QStringLiteral("ha rinunciato alla ") + sessionLabel(test)
+                    : QStringLiteral("assente alla ") + sessionLabel(test);
                 break;
             }
             if (s < test.passMark) {

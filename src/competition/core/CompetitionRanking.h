@@ -20,6 +20,9 @@ struct TestCard
     QString candidato;
     QString codiceFiscale;
     QString punteggio; // "27,50"
+    // Marked absent or withdrawn in the session's calendar ("assente", "ha
+    // rinunciato"): the test counts as not taken.
+    QString absence;
 };
 
 // A final score kept exactly: num / den hundredths of a point (the average
@@ -40,6 +43,7 @@ struct CompetitionLine
     QString codiceFiscale;
     QDate birthDate; // from the fiscal code, else from the archive
     QList<qint64> scores; // hundredths, one per test; -1 when absent
+    QStringList absences; // one per test: why a card there does not count
     FinalScore finalScore;
     bool admitted = false; // passed every test it had to
     QString notAdmittedReason; // "assente alla prova orale", ...

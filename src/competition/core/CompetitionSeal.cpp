@@ -6,6 +6,7 @@
 #include "output/core/DocumentReport.h"
 #include "report/core/Report.h"
 #include "sessions/core/GridFile.h"
+#include "sessions/core/SessionCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,11 +19,19 @@ namespace {
 
 const QString kFormat = QStringLiteral("selvora-concorso-sigillo");
 
-QStringList sealedFiles(const Competition& competition)
+// The sessions, the calendars whose attendance the ranking followed, and
+// the competition's own file.
+QStringList sealedFiles(const QString& folder, const Competition& competition)
 {
     QStringList out;
     for (const CompetitionTest& t : competition.tests)
         out << t.session;
+    for (const CompetitionTest& t : competition.tests) {
+        const QString calendar =
+            SessionCatalogue::sidePath(QDir(folder).filePath(t.session), SessionCatalogue::CalendarSuffix);
+        if (QFileInfo(calendar).isFile())
+            out << QFileInfo(calendar).fileName();
+    }
     out << QFileInfo(CompetitionFile::pathFor(QString(), competition.name)).fileName();
     return out;
 }
@@ -45,7 +54,7 @@ bool make(const QString& folder, const Competition& competition, Seal* seal, QSt
 {
     *seal = Seal();
     seal->when = QDateTime::currentDateTime();
-    for (const QString& name : sealedFiles(competition)) {
+    for (const QString& name : sealedFiles(folder, competition)) {
         const QString sha = GridFile::fileSha256(QDir(folder).filePath(name));
         if (sha.isEmpty()) {
             *problem = QStringLiteral("il file «%1» non può essere letto.").arg(name);
@@ -125,7 +134,7 @@ State check(const QString& folder, const Competition& competition, QStringList* 
             *changed << f.first;
     }
     // A test added or taken away after the publication changes it too.
-    for (const QString& name : sealedFiles(competition))
+    for (const QString& name : sealedFiles(folder, competition))
         if (!sealedNow.contains(name))
             *changed << name;
     return changed->isEmpty() ? State::Intact : State::Changed;

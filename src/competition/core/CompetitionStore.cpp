@@ -32,7 +32,7 @@ bool readTests(const QString& folder, const Competition& competition, QList<QLis
                 ok = false;
             }
             for (const OfficialCandidate& c : read)
-                list.append({c.card, c.candidato, c.codiceFiscale, c.punteggio});
+                list.append({c.card, c.candidato, c.codiceFiscale, c.punteggio, c.absence});
         }
         cards->append(list);
     }

@@ -2,6 +2,8 @@
 // session's order, and its print, publication copy and seal.
 #include "rankings/core/OfficialRanking.h"
 
+#include "sittings/core/CalendarFile.h"
+
 #include "base/core/RecordFile.h"
 #include "base/core/TextRules.h"
 #include "output/core/DocumentReport.h"
@@ -163,9 +165,16 @@ bool readSession(const QString& path, QList<OfficialCandidate>* cards, qint64* c
     if (count)
         *count = file.count();
     file.close();
-    if (!ok)
+    if (!ok) {
         cards->clear();
-    return ok;
+        return false;
+    }
+    const QHash<qint64, QString> absences = CalendarFile::absences(path);
+    if (!absences.isEmpty()) {
+        for (OfficialCandidate& c : *cards)
+            c.absence = absences.value(c.card);
+    }
+    return true;
 }
 
 QDate birthDate(const QString& codiceFiscale, const QDate& today)
@@ -183,8 +192,17 @@ OfficialResult build(const QList<OfficialCandidate>& cards, const ScoringGrid& c
 {
     QList<OfficialCandidate> suitable;
     QList<OfficialCandidate> others;
-    for (const OfficialCandidate& c : cards)
+    QList<RankedLine> absent;
+    for (const OfficialCandidate& c : cards) {
+        if (!c.absence.isEmpty()) {
+            RankedLine line;
+            line.candidate = c;
+            line.tieNote = c.absence;
+            absent.append(line);
+            continue;
+        }
         (c.suitable ? suitable : others).append(c);
+    }
 
     const bool needAge = choices.tieBreaks.contains(ScoringGrid::TieBreak::YoungerFirst);
     QList<RankedLine> lines = sortedByScore(suitable, today);
@@ -240,6 +258,7 @@ OfficialResult build(const QList<OfficialCandidate>& cards, const ScoringGrid& c
     }
     if (choices.nonSuitable == ScoringGrid::NonSuitable::SeparateBlock)
         result.nonSuitable = sortedByScore(others, today);
+    result.absent = absent;
     return result;
 }
 
@@ -302,6 +321,12 @@ QStringList tableLines(const OfficialResult& result)
         for (const RankedLine& r : result.nonSuitable)
             line(QStringLiteral("-"), r.candidate.candidato, r.candidate.codiceFiscale, r.candidate.punteggio,
                  QString());
+    }
+    if (!result.absent.isEmpty()) {
+        out << QString() << QStringLiteral("CANDIDATI ASSENTI O RINUNCIATARI (non inseriti in graduatoria)")
+            << QString(150, QLatin1Char('-'));
+        for (const RankedLine& r : result.absent)
+            line(QStringLiteral("-"), r.candidate.candidato, r.candidate.codiceFiscale, QString(), r.tieNote);
     }
     out << QString(150, QLatin1Char('-')) << QStringLiteral("Candidati in graduatoria: %1").arg(result.ranked.size());
     return out;

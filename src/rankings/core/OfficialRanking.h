@@ -23,6 +23,9 @@ struct OfficialCandidate
     QString codiceFiscale;
     QString punteggio;
     bool suitable = false; // "Idoneo" is anything but "No", as in the suitable list
+    // Why the candidate is left out although the card is there ("assente",
+    // "ha rinunciato", from the session's calendar); empty for the others.
+    QString absence;
 };
 
 struct RankedLine
@@ -42,12 +45,14 @@ struct OfficialResult
 {
     QList<RankedLine> ranked;
     QList<RankedLine> nonSuitable; // empty when they are left out
+    QList<RankedLine> absent; // marked absent or withdrawn, in card order
 };
 
 namespace OfficialRanking {
 
-// Every card of the session in file order; false when the file cannot be
-// read (a missing file is read as empty and left missing).
+// Every card of the session in file order, with the absences marked in its
+// calendar; false when the file cannot be read (a missing file is read as
+// empty and left missing).
 bool readSession(const QString& path, QList<OfficialCandidate>* cards, qint64* count = nullptr);
 
 // The birth date of a fiscal code (letters in place of digits allowed);

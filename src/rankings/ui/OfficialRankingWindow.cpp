@@ -169,7 +169,8 @@ void OfficialRankingWindow::rebuild()
     grdGraduatoria->setUpdatesEnabled(false);
     grdGraduatoria->setRowCount(0);
     const int rows =
-        int(m_result.ranked.size() + (m_result.nonSuitable.isEmpty() ? 0 : m_result.nonSuitable.size() + 1));
+        int(m_result.ranked.size() + (m_result.nonSuitable.isEmpty() ? 0 : m_result.nonSuitable.size() + 1) +
+            (m_result.absent.isEmpty() ? 0 : m_result.absent.size() + 1));
     grdGraduatoria->setRowCount(rows);
     int row = 0;
     auto put = [&](const RankedLine& l, const QString& pos) {
@@ -189,17 +190,21 @@ void OfficialRankingWindow::rebuild()
     };
     for (const RankedLine& l : m_result.ranked)
         put(l, QString::number(l.position) + (l.exAequo ? QStringLiteral(" ex aequo") : QString()));
-    if (!m_result.nonSuitable.isEmpty()) {
-        auto* block = cell(QStringLiteral("CANDIDATI NON IDONEI (non inseriti in graduatoria)"));
+    auto block = [&](const QString& title, const QList<RankedLine>& lines) {
+        if (lines.isEmpty())
+            return;
+        auto* heading = cell(title);
         QFont bold = grdGraduatoria->font();
         bold.setBold(true);
-        block->setFont(bold);
-        grdGraduatoria->setItem(row, 0, block);
+        heading->setFont(bold);
+        grdGraduatoria->setItem(row, 0, heading);
         grdGraduatoria->setSpan(row, 0, 1, 5);
         ++row;
-        for (const RankedLine& l : m_result.nonSuitable)
+        for (const RankedLine& l : lines)
             put(l, QStringLiteral("-"));
-    }
+    };
+    block(QStringLiteral("CANDIDATI NON IDONEI (non inseriti in graduatoria)"), m_result.nonSuitable);
+    block(QStringLiteral("CANDIDATI ASSENTI O RINUNCIATARI (non inseriti in graduatoria)"), m_result.absent);
     grdGraduatoria->setUpdatesEnabled(true);
     const QString count = QStringLiteral("Candidati in graduatoria: %1").arg(m_result.ranked.size());
     lblTotConcorrenti->setText(count);

@@ -28,6 +28,21 @@ QString orderKey(SittingCalendar::Order o)
     return QStringLiteral("schede");
 }
 
+QString attendanceKey(Attendance a)
+{
+    switch (a) {
+    case Attendance::Present:
+        return QStringLiteral("presente");
+    case Attendance::Absent:
+        return QStringLiteral("assente");
+    case Attendance::Withdrawn:
+        return QStringLiteral("rinuncia");
+    case Attendance::Unmarked:
+        break;
+    }
+    return QString();
+}
+
 QTime timeOf(const QJsonValue& v)
 {
     return QTime::fromString(v.toString(), QStringLiteral("HH:mm"));
@@ -49,10 +64,16 @@ QByteArray toJson(const SittingCalendar& c)
         breaks.append(QJsonObject {{QStringLiteral("start"), CalendarPlanner::timeText(b.start)},
                                    {QStringLiteral("minutes"), b.minutes}});
     QJsonArray interviews;
-    for (const CalendarSlot& s : c.interviews)
-        interviews.append(QJsonObject {{QStringLiteral("card"), double(s.card)},
-                                       {QStringLiteral("candidate"), s.candidate},
-                                       {QStringLiteral("start"), CalendarPlanner::timeText(s.start)}});
+    for (const CalendarSlot& s : c.interviews) {
+        QJsonObject o {{QStringLiteral("card"), double(s.card)},
+                       {QStringLiteral("candidate"), s.candidate},
+                       {QStringLiteral("start"), CalendarPlanner::timeText(s.start)}};
+        if (s.attendance != Attendance::Unmarked) {
+            o.insert(QStringLiteral("attendance"), attendanceKey(s.attendance));
+            o.insert(QStringLiteral("marked"), CalendarPlanner::timeText(s.markedAt));
+        }
+        interviews.append(o);
+    }
     const QJsonObject root {{QStringLiteral("format"), kFormat},
                             {QStringLiteral("version"), SittingCalendar::Version},
                             {QStringLiteral("session"), c.session},
@@ -111,10 +132,26 @@ bool fromJson(const QByteArray& bytes, SittingCalendar* calendar, QString* probl
     }
     for (const QJsonValue& v : root.value(QStringLiteral("interviews")).toArray()) {
         const QJsonObject o = v.toObject();
-        CalendarSlot s {qint64(o.value(QStringLiteral("card")).toDouble(0)),
-                        o.value(QStringLiteral("candidate")).toString(), timeOf(o.value(QStringLiteral("start")))};
+        CalendarSlot s;
+        s.card = qint64(o.value(QStringLiteral("card")).toDouble(0));
+        s.candidate = o.value(QStringLiteral("candidate")).toString();
+        s.start = timeOf(o.value(QStringLiteral("start")));
         if (s.card < 1 || !s.start.isValid())
             return fail(QStringLiteral("un colloquio non ha la scheda o l'ora."));
+        // Files of the first version have no attendance.
+        const QString attendance = o.value(QStringLiteral("attendance")).toString();
+        if (!attendance.isEmpty()) {
+            bool known = false;
+            for (Attendance a : {Attendance::Present, Attendance::Absent, Attendance::Withdrawn}) {
+                if (attendanceKey(a) == attendance) {
+                    s.attendance = a;
+                    known = true;
+                }
+            }
+            if (!known)
+                return fail(QStringLiteral("la presenza \"%1\" di %2 non è conosciuta.").arg(attendance, s.candidate));
+            s.markedAt = timeOf(o.value(QStringLiteral("marked")));
+        }
         c.interviews.append(s);
     }
     *calendar = c;
@@ -142,6 +179,21 @@ Status read(const QString& sessionPath, SittingCalendar* calendar, QString* prob
         return Status::Damaged;
     }
     return Status::Read;
+}
+
+QHash<qint64, QString> absences(const QString& sessionPath)
+{
+    QHash<qint64, QString> out;
+    SittingCalendar c;
+    QString problem;
+    if (read(sessionPath, &c, &problem) != Status::Read)
+        return out;
+    for (const CalendarSlot& s : c.interviews) {
+        const QString reason = CalendarPlanner::absenceReason(s.attendance);
+        if (!reason.isEmpty())
+            out.insert(s.card, reason);
+    }
+    return out;
 }
 
 bool write(const QString& sessionPath, const SittingCalendar& calendar, QString* error)

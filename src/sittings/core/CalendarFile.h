@@ -6,6 +6,7 @@
 #include "sittings/core/SittingCalendar.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace CalendarFile {
@@ -25,6 +26,11 @@ enum class Status
 };
 Status read(const QString& sessionPath, SittingCalendar* calendar, QString* problem);
 bool write(const QString& sessionPath, const SittingCalendar& calendar, QString* error);
+
+// The cards of the session marked absent or withdrawn in its calendar, with
+// the reason ("assente", "ha rinunciato"); empty when the session has no
+// readable calendar.
+QHash<qint64, QString> absences(const QString& sessionPath);
 
 QString damagedMessage(const QString& path, const QString& problem);
 

@@ -49,6 +49,57 @@ QString timeText(const QTime& time)
     return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
 }
 
+QString attendanceText(Attendance attendance)
+{
+    switch (attendance) {
+    case Attendance::Present:
+        return QStringLiteral("Presente");
+    case Attendance::Absent:
+        return QStringLiteral("Assente");
+    case Attendance::Withdrawn:
+        return QStringLiteral("Rinuncia");
+    case Attendance::Unmarked:
+        break;
+    }
+    return QString();
+}
+
+QString attendanceLine(const CalendarSlot& slot)
+{
+    const QString text = attendanceText(slot.attendance);
+    if (text.isEmpty() || !slot.markedAt.isValid())
+        return text;
+    return QStringLiteral("%1 alle %2").arg(text, timeText(slot.markedAt));
+}
+
+QString absenceReason(Attendance attendance)
+{
+    switch (attendance) {
+    case Attendance::Absent:
+        return QStringLiteral("assente");
+    case Attendance::Withdrawn:
+        return QStringLiteral("ha rinunciato");
+    case Attendance::Present:
+    case Attendance::Unmarked:
+        break;
+    }
+    return QString();
+}
+
+QList<CalendarSlot> keepAttendance(QList<CalendarSlot> placed, const QList<CalendarSlot>& before)
+{
+    for (CalendarSlot& s : placed) {
+        for (const CalendarSlot& b : before) {
+            if (b.card == s.card && b.card > 0) {
+                s.attendance = b.attendance;
+                s.markedAt = b.markedAt;
+                break;
+            }
+        }
+    }
+    return placed;
+}
+
 QList<CalendarCandidate> ordered(const SittingCalendar& calendar, QList<CalendarCandidate> candidates)
 {
     if (calendar.order == SittingCalendar::Order::CardOrder) {
@@ -90,7 +141,11 @@ QList<CalendarSlot> place(const SittingCalendar& calendar, const QList<CalendarC
         }
         if (at >= 24 * 60)
             break;
-        out.append({c.card, c.name, QTime(at / 60, at % 60)});
+        CalendarSlot slot;
+        slot.card = c.card;
+        slot.candidate = c.name;
+        slot.start = QTime(at / 60, at % 60);
+        out.append(slot);
         at += calendar.minutes;
     }
     return out;

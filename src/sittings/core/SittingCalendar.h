@@ -3,7 +3,7 @@
 // candidates placed into time slots in the order the user picks
 // (alphabetical, from a drawn letter, or by card) and moved by hand; and
 // what is wrong with it (slots that clash, a slot in a break, a day that
-// runs over).
+// runs over); and on the day, who came.
 #pragma once
 
 #include <QDate>
@@ -18,11 +18,23 @@ struct CalendarBreak
     int minutes = 0;
 };
 
+// Who came on the day; an absent or withdrawn candidate is left out of the
+// session's official ranking and of a competition, with the reason.
+enum class Attendance
+{
+    Unmarked,
+    Present, // "Presente"
+    Absent, // "Assente"
+    Withdrawn // "Rinuncia"
+};
+
 struct CalendarSlot
 {
     qint64 card = 0; // the interview card, from 1
     QString candidate;
     QTime start;
+    Attendance attendance = Attendance::Unmarked;
+    QTime markedAt; // when the attendance was marked
 };
 
 // A candidate to place: the card and the name on it.
@@ -34,7 +46,8 @@ struct CalendarCandidate
 
 struct SittingCalendar
 {
-    static constexpr int Version = 1;
+    // 2: attendance.
+    static constexpr int Version = 2;
 
     enum class Order
     {
@@ -78,5 +91,16 @@ QList<Issue> issues(const SittingCalendar& calendar);
 
 // "09:30".
 QString timeText(const QTime& time);
+
+// "Presente", "Assente", "Rinuncia"; empty when unmarked.
+QString attendanceText(Attendance attendance);
+// "Presente alle 09:31".
+QString attendanceLine(const CalendarSlot& slot);
+// Why a card is left out of a ranking ("assente", "ha rinunciato"); empty
+// for a candidate who came or is not marked.
+QString absenceReason(Attendance attendance);
+
+// The slots placed anew keep the attendance already marked for their card.
+QList<CalendarSlot> keepAttendance(QList<CalendarSlot> placed, const QList<CalendarSlot>& before);
 
 } // namespace CalendarPlanner

@@ -66,6 +66,10 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     btnAggiungiPausa = m_ui->btnAggiungiPausa;
     btnEliminaPausa = m_ui->btnEliminaPausa;
     grdColloqui = m_ui->grdColloqui;
+    btnPresente = m_ui->btnPresente;
+    btnAssente = m_ui->btnAssente;
+    btnRinuncia = m_ui->btnRinuncia;
+    btnTogliPresenza = m_ui->btnTogliPresenza;
     lblProblemi = m_ui->lblProblemi;
     btnDisponi = m_ui->btnDisponi;
     btnInvito = m_ui->btnInvito;
@@ -79,7 +83,11 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     grdColloqui->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grdColloqui->horizontalHeader()->setStretchLastSection(false);
 
-    WriteGuard::mark({btnSalva, btnDisponi});
+    WriteGuard::mark({btnSalva, btnDisponi, btnPresente, btnAssente, btnRinuncia, btnTogliPresenza});
+    connect(btnPresente, &QPushButton::clicked, this, [this] { mark(Attendance::Present); });
+    connect(btnAssente, &QPushButton::clicked, this, [this] { mark(Attendance::Absent); });
+    connect(btnRinuncia, &QPushButton::clicked, this, [this] { mark(Attendance::Withdrawn); });
+    connect(btnTogliPresenza, &QPushButton::clicked, this, [this] { mark(Attendance::Unmarked); });
     connect(btnAggiungiPausa, &QPushButton::clicked, this, [this] {
         const int row = grdPause->rowCount();
         grdPause->insertRow(row);
@@ -165,6 +173,10 @@ void CalendarWindow::showInterviews(const QList<CalendarSlot>& interviews)
         name->setData(Qt::UserRole, s.card);
         grdColloqui->setItem(row, 1, name);
         grdColloqui->setItem(row, 2, readOnly(QString::number(s.card)));
+        QTableWidgetItem* attendance = readOnly(CalendarPlanner::attendanceLine(s));
+        attendance->setData(Qt::UserRole, int(s.attendance));
+        attendance->setData(Qt::UserRole + 1, s.markedAt);
+        grdColloqui->setItem(row, 3, attendance);
     }
     m_filling = false;
     showIssues();
@@ -210,8 +222,14 @@ bool CalendarWindow::fromControls(SittingCalendar* c, QString* message) const
     c->interviews.clear();
     for (int row = 0; row < grdColloqui->rowCount(); ++row) {
         const QTableWidgetItem* name = grdColloqui->item(row, 1);
-        CalendarSlot s {name ? name->data(Qt::UserRole).toLongLong() : 0, name ? name->text() : QString(),
-                        timeFrom(cellText(grdColloqui, row, 0))};
+        CalendarSlot s;
+        s.card = name ? name->data(Qt::UserRole).toLongLong() : 0;
+        s.candidate = name ? name->text() : QString();
+        s.start = timeFrom(cellText(grdColloqui, row, 0));
+        if (const QTableWidgetItem* attendance = grdColloqui->item(row, 3)) {
+            s.attendance = Attendance(attendance->data(Qt::UserRole).toInt());
+            s.markedAt = attendance->data(Qt::UserRole + 1).toTime();
+        }
         if (!s.start.isValid()) {
             *message = QStringLiteral("Scrivere l'ora del colloquio di %1 nella forma hh:mm.").arg(s.candidate);
             return false;
@@ -263,10 +281,29 @@ void CalendarWindow::btnDisponiClick()
                            QStringLiteral("Il calendario ha già degli orari: disporre di nuovo i candidati "
                                           "cancella gli spostamenti fatti a mano. Continuare?")))
         return;
-    showInterviews(CalendarPlanner::place(c, candidates));
+    showInterviews(CalendarPlanner::keepAttendance(CalendarPlanner::place(c, candidates), c.interviews));
     grdColloqui->setFocus(Qt::OtherFocusReason);
     if (grdColloqui->rowCount() > 0)
         grdColloqui->setCurrentCell(0, 0);
+}
+
+void CalendarWindow::mark(Attendance attendance)
+{
+    const int row = grdColloqui->currentRow();
+    QTableWidgetItem* item = row >= 0 ? grdColloqui->item(row, 3) : nullptr;
+    if (!item) {
+        Messages::warning(this, QStringLiteral("Selezionare un colloquio del calendario."));
+        return;
+    }
+    CalendarSlot s;
+    s.attendance = attendance;
+    s.markedAt = attendance == Attendance::Unmarked ? QTime() : Clock::now();
+    item->setData(Qt::UserRole, int(s.attendance));
+    item->setData(Qt::UserRole + 1, s.markedAt);
+    item->setText(CalendarPlanner::attendanceLine(s));
+    // On the day the secretary goes down the list from the keyboard: the
+    // list keeps the focus, so Down and the next mark follow.
+    grdColloqui->setFocus(Qt::OtherFocusReason);
 }
 
 bool CalendarWindow::btnSalvaClick()

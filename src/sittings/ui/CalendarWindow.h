@@ -1,7 +1,7 @@
 // "Calendario colloqui": the day of a session's interviews (date, place,
 // start, length, breaks, end), its candidates placed in time slots in the
-// chosen order and moved by hand, what clashes or runs over, and the
-// calendar invitations of a candidate and of the committee.
+// chosen order and moved by hand, what clashes or runs over, who came on
+// the day, and the calendar invitations of a candidate and of the committee.
 #pragma once
 
 #include "sittings/core/SittingCalendar.h"
@@ -39,6 +39,10 @@ public:
     QPushButton* btnAggiungiPausa = nullptr;
     QPushButton* btnEliminaPausa = nullptr;
     QTableWidget* grdColloqui = nullptr;
+    QPushButton* btnPresente = nullptr;
+    QPushButton* btnAssente = nullptr;
+    QPushButton* btnRinuncia = nullptr;
+    QPushButton* btnTogliPresenza = nullptr;
     QLabel* lblProblemi = nullptr;
     QPushButton* btnDisponi = nullptr;
     QPushButton* btnInvito = nullptr;
@@ -60,6 +64,8 @@ private slots:
     void btnInvitoClick();
     void btnCommissioneClick();
     void showIssues();
+    // Marks the selected candidate's attendance with the time of day.
+    void mark(Attendance attendance);
 
 private:
     void showCalendar(const SittingCalendar& calendar);
