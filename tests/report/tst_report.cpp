@@ -302,6 +302,23 @@ private slots:
         QCOMPARE(report->pageText(2), QStringList {"PIEDE"});
     }
 
+    // A band that starts a page ends the one before it, but never leaves an
+    // empty page first.
+    void bandsThatStartAPage()
+    {
+        Report report(QStringLiteral("Lettere"));
+        for (const char* name : {"Uno", "Due", "Tre"}) {
+            Band* band = report.addBand(Band::Type::MasterData, QString::fromLatin1(name), 40.0);
+            band->startsPage = true;
+            report.addMemo(QStringLiteral("txt") + QString::fromLatin1(name), QRectF(0, 0, 200, 20), band)
+                ->setText(QString::fromLatin1(name));
+        }
+        report.prepare();
+        QCOMPARE(report.pageCount(), 3);
+        QCOMPARE(report.pageText(0), QStringList {"Uno"});
+        QCOMPARE(report.pageText(2), QStringList {"Tre"});
+    }
+
     void pageNumbersCountPreparedPages()
     {
         auto report = listTemplate(120);

@@ -45,6 +45,13 @@ QString getSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return dialog.selectedFiles().constFirst();
 }
 
+QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    if (g_test)
+        return scripted(false, caption, dir, QString());
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
 void setTestMode(bool on)
 {
     g_test = on;

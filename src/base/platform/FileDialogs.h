@@ -19,6 +19,9 @@ QString getSaveFileName(QWidget* parent, const QString& caption, const QString& 
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
                         const QString& defaultSuffix);
 
+// A folder to write into; the dialog can make a new one.
+QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
+
 struct Asked
 {
     bool save;

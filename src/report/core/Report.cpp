@@ -332,6 +332,15 @@ public:
         m_bandsOnPage = false;
     }
 
+    // Ends the page unless nothing has been placed on it yet.
+    void breakPage()
+    {
+        if (m_pages.isEmpty())
+            newPage();
+        else if (m_bandsOnPage)
+            newPage();
+    }
+
     // Places a band whose items are relative to its top-left corner.
     void place(QList<PreparedItem> items, double height, bool allowSplit)
     {
@@ -672,6 +681,8 @@ void Report::prepare()
                                    band->height() + 2 * item.penWidth);
                 item.clip = item.clip.intersected(strip);
             }
+            if (band->startsPage)
+                layout.breakPage();
             layout.place(items, band->height(), band->allowSplit);
         }
     }

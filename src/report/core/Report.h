@@ -240,6 +240,9 @@ public:
     // A band that may split continues on the next page when it does not fit:
     // its text lines are never cut in half.
     bool allowSplit = false;
+    // A band that starts a page: what came before it ends its page there
+    // (a letter of its own to each candidate).
+    bool startsPage = false;
 
     template <typename T>
     T* add(std::unique_ptr<T> object)

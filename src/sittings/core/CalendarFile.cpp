@@ -85,7 +85,9 @@ QByteArray toJson(const SittingCalendar& c)
                             {QStringLiteral("breaks"), breaks},
                             {QStringLiteral("order"), orderKey(c.order)},
                             {QStringLiteral("letter"), QString(c.letter)},
-                            {QStringLiteral("interviews"), interviews}};
+                            {QStringLiteral("interviews"), interviews},
+                            {QStringLiteral("convocation"), c.convocationText},
+                            {QStringLiteral("documents"), c.documents}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -120,6 +122,8 @@ bool fromJson(const QByteArray& bytes, SittingCalendar* calendar, QString* probl
     }
     if (!known)
         return fail(QStringLiteral("l'ordine dei candidati \"%1\" non è conosciuto.").arg(order));
+    c.convocationText = root.value(QStringLiteral("convocation")).toString();
+    c.documents = root.value(QStringLiteral("documents")).toString();
     const QString letter = root.value(QStringLiteral("letter")).toString();
     if (letter.size() == 1)
         c.letter = letter.at(0);

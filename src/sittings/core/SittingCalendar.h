@@ -46,7 +46,7 @@ struct CalendarCandidate
 
 struct SittingCalendar
 {
-    // 2: attendance.
+    // 2: attendance, the convocation letter.
     static constexpr int Version = 2;
 
     enum class Order
@@ -66,6 +66,10 @@ struct SittingCalendar
     Order order = Order::Alphabetical;
     QChar letter = QLatin1Char('A');
     QList<CalendarSlot> interviews;
+    // The convocation letter's template (empty: the program's own) and the
+    // documents the candidates must bring.
+    QString convocationText;
+    QString documents;
 
     // Set-ups that cannot be planned, one Italian sentence each.
     QStringList problems() const;

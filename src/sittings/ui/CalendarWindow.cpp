@@ -5,15 +5,19 @@
 
 #include "base/core/AccessMode.h"
 #include "base/core/Clock.h"
+#include "base/core/DataFiles.h"
 #include "base/core/Formats.h"
+#include "base/core/ProgramFolder.h"
 #include "base/core/SafeWrite.h"
 #include "base/platform/Messages.h"
+#include "base/platform/Modal.h"
 #include "rankings/core/OfficialRanking.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
 #include "sittings/core/CalendarFile.h"
 #include "sittings/core/IcsCalendar.h"
+#include "sittings/ui/ConvocationWindow.h"
 #include "ui_CalendarWindow.h"
 
 #include <QComboBox>
@@ -74,6 +78,7 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     btnDisponi = m_ui->btnDisponi;
     btnInvito = m_ui->btnInvito;
     btnCommissione = m_ui->btnCommissione;
+    btnConvocazioni = m_ui->btnConvocazioni;
     btnSalva = m_ui->btnSalva;
     btnChiudi = m_ui->btnChiudi;
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + sessionName);
@@ -110,6 +115,7 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     connect(btnDisponi, &QPushButton::clicked, this, &CalendarWindow::btnDisponiClick);
     connect(btnInvito, &QPushButton::clicked, this, &CalendarWindow::btnInvitoClick);
     connect(btnCommissione, &QPushButton::clicked, this, &CalendarWindow::btnCommissioneClick);
+    connect(btnConvocazioni, &QPushButton::clicked, this, &CalendarWindow::btnConvocazioniClick);
     connect(btnSalva, &QPushButton::clicked, this, &CalendarWindow::btnSalvaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
@@ -395,4 +401,30 @@ void CalendarWindow::btnCommissioneClick()
     }
     saveIcs(QStringLiteral("Calendario %1.ics").arg(m_name),
             IcsCalendar::committeeCalendar(c, m_name, QDateTime::currentDateTimeUtc()));
+}
+
+void CalendarWindow::btnConvocazioniClick()
+{
+    // The letters follow the stored calendar: what is on screen is stored
+    // first, with the user's leave.
+    SittingCalendar typed;
+    QString message;
+    const bool unreadable = !fromControls(&typed, &message);
+    const bool changed = unreadable || CalendarFile::toJson(typed) != CalendarFile::toJson(m_calendar);
+    if (!m_stored || changed) {
+        if (AccessMode::readOnly() || !btnSalva->isEnabled()) {
+            Messages::warning(this, QStringLiteral("Le convocazioni si preparano dal calendario salvato."));
+            return;
+        }
+        if (!Messages::confirm(this,
+                               QStringLiteral("Le convocazioni si preparano dal calendario salvato. Salvare "
+                                              "ora il calendario?")))
+            return;
+        if (!btnSalvaClick())
+            return;
+    }
+    ConvocationWindow dialog(m_session, m_name, ProgramFolder::file(DataFiles::CandidateArchive), m_calendar, this);
+    Modal::run(&dialog);
+    m_calendar.convocationText = dialog.calendar().convocationText;
+    m_calendar.documents = dialog.calendar().documents;
 }

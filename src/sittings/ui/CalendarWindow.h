@@ -47,6 +47,7 @@ public:
     QPushButton* btnDisponi = nullptr;
     QPushButton* btnInvito = nullptr;
     QPushButton* btnCommissione = nullptr;
+    QPushButton* btnConvocazioni = nullptr;
     QPushButton* btnSalva = nullptr;
     QPushButton* btnChiudi = nullptr;
 
@@ -63,6 +64,7 @@ protected:
 private slots:
     void btnInvitoClick();
     void btnCommissioneClick();
+    void btnConvocazioniClick();
     void showIssues();
     // Marks the selected candidate's attendance with the time of day.
     void mark(Attendance attendance);
