@@ -79,7 +79,8 @@ namespace SessionCatalogue {
 bool removeSession(const QString& path, QString* error)
 {
     bool ok = true;
-    for (const QString& file : {path, sidePath(path, GridSuffix), sidePath(path, CalendarSuffix)}) {
+    for (const QString& file :
+         {path, sidePath(path, GridSuffix), sidePath(path, CalendarSuffix), sidePath(path, MinutesSuffix)}) {
         QFile f(file);
         if (f.exists() && !f.remove()) {
             ok = false;

@@ -17,6 +17,7 @@
 #include "shared/ui/WriteGuard.h"
 #include "sittings/core/CalendarFile.h"
 #include "sittings/core/IcsCalendar.h"
+#include "minutes/ui/MinutesWindow.h"
 #include "sittings/ui/ConvocationWindow.h"
 #include "ui_CalendarWindow.h"
 
@@ -79,6 +80,7 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     btnInvito = m_ui->btnInvito;
     btnCommissione = m_ui->btnCommissione;
     btnConvocazioni = m_ui->btnConvocazioni;
+    btnVerbale = m_ui->btnVerbale;
     btnSalva = m_ui->btnSalva;
     btnChiudi = m_ui->btnChiudi;
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + sessionName);
@@ -116,6 +118,7 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     connect(btnInvito, &QPushButton::clicked, this, &CalendarWindow::btnInvitoClick);
     connect(btnCommissione, &QPushButton::clicked, this, &CalendarWindow::btnCommissioneClick);
     connect(btnConvocazioni, &QPushButton::clicked, this, &CalendarWindow::btnConvocazioniClick);
+    connect(btnVerbale, &QPushButton::clicked, this, &CalendarWindow::btnVerbaleClick);
     connect(btnSalva, &QPushButton::clicked, this, &CalendarWindow::btnSalvaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
@@ -403,28 +406,44 @@ void CalendarWindow::btnCommissioneClick()
             IcsCalendar::committeeCalendar(c, m_name, QDateTime::currentDateTimeUtc()));
 }
 
-void CalendarWindow::btnConvocazioniClick()
+bool CalendarWindow::storedFirst(const QString& what)
 {
-    // The letters follow the stored calendar: what is on screen is stored
-    // first, with the user's leave.
+    // Letters and minutes follow the stored calendar: what is on screen is
+    // stored first, with the user's leave.
     SittingCalendar typed;
     QString message;
     const bool unreadable = !fromControls(&typed, &message);
     const bool changed = unreadable || CalendarFile::toJson(typed) != CalendarFile::toJson(m_calendar);
-    if (!m_stored || changed) {
-        if (AccessMode::readOnly() || !btnSalva->isEnabled()) {
-            Messages::warning(this, QStringLiteral("Le convocazioni si preparano dal calendario salvato."));
-            return;
-        }
-        if (!Messages::confirm(this,
-                               QStringLiteral("Le convocazioni si preparano dal calendario salvato. Salvare "
-                                              "ora il calendario?")))
-            return;
-        if (!btnSalvaClick())
-            return;
+    if (m_stored && !changed)
+        return true;
+    if (AccessMode::readOnly() || !btnSalva->isEnabled()) {
+        // Nothing can be stored: what was stored before is used.
+        if (m_stored)
+            return true;
+        Messages::warning(this, QStringLiteral("%1 si preparano dal calendario salvato.").arg(what));
+        return false;
     }
+    if (!Messages::confirm(this,
+                           QStringLiteral("%1 si preparano dal calendario salvato. Salvare ora il calendario?")
+                               .arg(what)))
+        return false;
+    return btnSalvaClick();
+}
+
+void CalendarWindow::btnConvocazioniClick()
+{
+    if (!storedFirst(QStringLiteral("Le convocazioni")))
+        return;
     ConvocationWindow dialog(m_session, m_name, ProgramFolder::file(DataFiles::CandidateArchive), m_calendar, this);
     Modal::run(&dialog);
     m_calendar.convocationText = dialog.calendar().convocationText;
     m_calendar.documents = dialog.calendar().documents;
+}
+
+void CalendarWindow::btnVerbaleClick()
+{
+    if (!storedFirst(QStringLiteral("I verbali")))
+        return;
+    MinutesWindow dialog(m_session, m_name, this);
+    Modal::run(&dialog);
 }

@@ -48,6 +48,7 @@ public:
     QPushButton* btnInvito = nullptr;
     QPushButton* btnCommissione = nullptr;
     QPushButton* btnConvocazioni = nullptr;
+    QPushButton* btnVerbale = nullptr;
     QPushButton* btnSalva = nullptr;
     QPushButton* btnChiudi = nullptr;
 
@@ -65,6 +66,7 @@ private slots:
     void btnInvitoClick();
     void btnCommissioneClick();
     void btnConvocazioniClick();
+    void btnVerbaleClick();
     void showIssues();
     // Marks the selected candidate's attendance with the time of day.
     void mark(Attendance attendance);
@@ -75,6 +77,9 @@ private:
     // The calendar as typed; false with the message when a value cannot be
     // read.
     bool fromControls(SittingCalendar* calendar, QString* message) const;
+    // The calendar on screen stored before what is made from the stored one;
+    // false when the user would rather not, or it cannot be stored.
+    bool storedFirst(const QString& what);
     bool saveIcs(const QString& proposedName, const QByteArray& bytes);
 
     std::unique_ptr<Ui::CalendarWindow> m_ui;
