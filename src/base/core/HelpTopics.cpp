@@ -61,7 +61,8 @@ const QStringList kPages = {
     QStringLiteral("launcher"), QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
     QStringLiteral("sessions"), QStringLiteral("session-export"), QStringLiteral("rankings"),
     QStringLiteral("grid"),     QStringLiteral("fiscal"),         QStringLiteral("import"),
-    QStringLiteral("backup"),   QStringLiteral("erasure"),        QStringLiteral("competition")};
+    QStringLiteral("backup"),   QStringLiteral("erasure"),        QStringLiteral("competition"),
+    QStringLiteral("sittings")};
 
 const QList<Page>& pages()
 {
@@ -116,6 +117,11 @@ QString grid()
 QString competition()
 {
     return QStringLiteral("Concorso di più prove");
+}
+
+QString sittings()
+{
+    return QStringLiteral("Calendario, convocazioni, presenze e verbale della seduta");
 }
 
 QList<Topic> all()

@@ -11,6 +11,8 @@
 #include "report/ui/ReportPrinter.h"
 #include "sessions/core/GridMath.h"
 #include "shared/ui/DialogFrame.h"
+#include "base/core/HelpTopics.h"
+#include "shared/ui/Help.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/SpokenLabel.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -225,6 +228,8 @@ void MinutesWindow::build()
     connect(grdComponenti, &QTableWidget::cellDoubleClicked, this, &MinutesWindow::togglePresence);
     KeyCommands::onEnter(grdComponenti, [this] { togglePresence(); });
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
+    auto* help = new QShortcut(KeyCommands::HelpKey, this);
+    connect(help, &QShortcut::activated, this, [this] { Help::showTopic(this, HelpTopics::sittings()); });
     KeyCommands::bind(this, btnStampa, {KeyCommands::Print});
     resize(820, 680);
 }

@@ -12,6 +12,8 @@
 #include "base/platform/Messages.h"
 #include "base/platform/Modal.h"
 #include "rankings/core/OfficialRanking.h"
+#include "base/core/HelpTopics.h"
+#include "shared/ui/Help.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 namespace {
@@ -122,6 +125,8 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     connect(btnSalva, &QPushButton::clicked, this, &CalendarWindow::btnSalvaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
+    auto* help = new QShortcut(KeyCommands::HelpKey, this);
+    connect(help, &QShortcut::activated, this, [this] { Help::showTopic(this, HelpTopics::sittings()); });
 
     SittingCalendar c;
     QString problem;

@@ -8,6 +8,8 @@
 #include "base/platform/OpenURL.h"
 #include "report/core/Report.h"
 #include "report/ui/ReportPrinter.h"
+#include "base/core/HelpTopics.h"
+#include "shared/ui/Help.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 ConvocationWindow::ConvocationWindow(const QString& sessionPath, const QString& sessionName, const QString& archivePath,
                                      const SittingCalendar& calendar, QWidget* parent)
@@ -70,6 +73,8 @@ ConvocationWindow::ConvocationWindow(const QString& sessionPath, const QString& 
     connect(lstCandidati, &QListWidget::itemDoubleClicked, this, &ConvocationWindow::previewChosen);
     KeyCommands::onEnter(lstCandidati, [this] { previewChosen(); });
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
+    auto* help = new QShortcut(KeyCommands::HelpKey, this);
+    connect(help, &QShortcut::activated, this, [this] { Help::showTopic(this, HelpTopics::sittings()); });
     KeyCommands::bind(this, btnStampa, {KeyCommands::Print});
     txtModello->setFocus(Qt::OtherFocusReason);
 }
