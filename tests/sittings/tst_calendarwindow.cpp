@@ -5,8 +5,11 @@
 #include "base/core/Clock.h"
 #include "base/platform/FileDialogs.h"
 #include "base/platform/Messages.h"
+#include "base/platform/Modal.h"
+#include "candidates/core/SchedaCandidato.h"
 #include "sessions/core/SchedaColloquio.h"
 #include "sittings/core/CalendarFile.h"
+#include "sittings/ui/ArchiveChoiceWindow.h"
 #include "sittings/ui/CalendarWindow.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -210,6 +214,70 @@ private slots:
         w->grdColloqui->setCurrentCell(-1, -1);
         w->btnPresente->click();
         QCOMPARE(Messages::takeShown().size(), 1);
+    }
+
+    // Candidates with no card yet, ticked in the archive from the keyboard,
+    // go to the end of the day, are stored and placed again with the cards,
+    // and are not offered twice.
+    void candidatesFromTheArchive()
+    {
+        QByteArray archive;
+        for (const auto& [name, code] : QList<QPair<QString, QString>> {
+                 {QStringLiteral("Gialli Ugo"), QStringLiteral("GLLGUO80A01H501X")},
+                 {QStringLiteral("Marrone Lia"), QStringLiteral("MRRLIA85B41H501Y")},
+                 {QStringLiteral("Senza Codice"), QString()}}) {
+            TSchedaCandidato c;
+            c.Candidato = name;
+            c.CodFisc = code;
+            archive += c.encode();
+        }
+        m_folder->write(QStringLiteral("Archivio_Candidati.pro"), archive);
+        auto w = open();
+        w->txtData->setText(QStringLiteral("30/03/2027"));
+        w->btnDisponi->click();
+        Modal::queueHook([](QDialog* d) {
+            auto* choice = qobject_cast<ArchiveChoiceWindow*>(d);
+            QVERIFY(choice);
+            QCOMPARE(choice->lstCandidati->count(), 2);
+            QCOMPARE(choice->focusWidget(), choice->txtCerca);
+            // Nothing ticked: said, the window stays.
+            choice->btnAggiungi->click();
+            QCOMPARE(Messages::takeShown().size(), 1);
+            choice->txtCerca->setText(QStringLiteral("marr"));
+            QVERIFY(choice->lstCandidati->item(0)->isHidden());
+            QTest::keyClick(choice->lstCandidati, Qt::Key_Return);
+            QCOMPARE(choice->lstCandidati->item(1)->checkState(), Qt::Checked);
+            choice->btnAggiungi->click();
+        });
+        w->btnArchivio->click();
+        QCOMPARE(w->grdColloqui->rowCount(), 4);
+        QCOMPARE(w->grdColloqui->item(3, 0)->text(), QStringLiteral("10:30"));
+        QCOMPARE(w->grdColloqui->item(3, 1)->text(), QStringLiteral("Marrone Lia"));
+        QCOMPARE(w->grdColloqui->item(3, 2)->text(), QStringLiteral("archivio"));
+        QVERIFY(w->btnSalvaClick());
+        SittingCalendar stored;
+        QString problem;
+        QCOMPARE(int(CalendarFile::read(session(), &stored, &problem)), int(CalendarFile::Status::Read));
+        QCOMPARE(stored.interviews.at(3).fiscalCode, QStringLiteral("MRRLIA85B41H501Y"));
+
+        // Placed again alphabetically, with the cards.
+        Messages::queueAnswer(Messages::Answer::Yes);
+        w->btnDisponi->click();
+        QCOMPARE(Messages::takeShown().size(), 1);
+        QCOMPARE(columnTexts(w->grdColloqui, 1),
+                 (QStringList {QStringLiteral("Bianchi Luca"), QStringLiteral("Marrone Lia"),
+                               QStringLiteral("Rossi Mario"), QStringLiteral("Verdi Anna")}));
+
+        // Offered again: only who is not in the calendar yet.
+        Modal::queueHook([](QDialog* d) {
+            auto* choice = qobject_cast<ArchiveChoiceWindow*>(d);
+            QVERIFY(choice);
+            QCOMPARE(choice->lstCandidati->count(), 1);
+            QVERIFY(choice->lstCandidati->item(0)->text().startsWith(QStringLiteral("Gialli Ugo")));
+            choice->btnChiudi->click();
+        });
+        w->btnArchivio->click();
+        QCOMPARE(w->grdColloqui->rowCount(), 4);
     }
 
     // A damaged side file is named and not written over.

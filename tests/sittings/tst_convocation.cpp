@@ -170,10 +170,17 @@ private slots:
             session += card.encode();
         }
         folder.write(QStringLiteral("S.vai"), session);
-        const QHash<qint64, QString> found = Convocation::addresses(
+        const QHash<QString, QString> found = Convocation::addresses(
             folder.file(QStringLiteral("S.vai")), folder.file(QStringLiteral("Archivio_Candidati.pro")));
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(found.value(2), QStringLiteral("mario.rossi@example.it"));
+        CalendarSlot card;
+        card.card = 2;
+        QCOMPARE(found.value(CalendarPlanner::slotKey(card)), QStringLiteral("mario.rossi@example.it"));
+        card.card = 1;
+        QVERIFY(!found.contains(CalendarPlanner::slotKey(card)));
+        // A candidate chosen from the archive, who has no card yet.
+        CalendarSlot fromArchive;
+        fromArchive.fiscalCode = QStringLiteral("rssmra80a01h501u");
+        QCOMPARE(found.value(CalendarPlanner::slotKey(fromArchive)), QStringLiteral("mario.rossi@example.it"));
     }
 
     // What a mail program reads back from the link.

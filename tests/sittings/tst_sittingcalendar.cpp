@@ -1,6 +1,7 @@
 // The calendar of the interviews: candidates placed in their order around
 // the breaks, clashes and a day that runs over named, and the invitations
 // read back by a real calendar parser (Python's icalendar, from Debian).
+#include "sessions/core/SchedaColloquio.h"
 #include "sittings/core/CalendarFile.h"
 #include "sittings/core/IcsCalendar.h"
 #include "sittings/core/SittingCalendar.h"
@@ -213,7 +214,7 @@ private slots:
                  int(CalendarFile::Status::Damaged));
         QCOMPARE(problem, QStringLiteral("appartiene alla sessione \"Istruttore 2027.vai\"."));
         QByteArray newer = first;
-        newer.replace("\"version\": 2", "\"version\": 3");
+        newer.replace("\"version\": 2", "\"version\": 4");
         QVERIFY(!CalendarFile::fromJson(newer, &back, &problem));
         QCOMPARE(problem, QStringLiteral("è stato scritto da una versione più recente del programma."));
     }
@@ -276,6 +277,61 @@ private slots:
         QCOMPARE(problem, QStringLiteral("la presenza \"forse\" di Bianchi Luca non è conosciuta."));
         folder.write(QStringLiteral("Istruttore 2027.calendario.json"), odd);
         QVERIFY(CalendarFile::absences(session).isEmpty());
+    }
+
+    // Candidates convoked from the archive before they have a card: kept by
+    // fiscal code, placed after the cards in card order, with an invitation
+    // identifier of their own; the file takes the version that knows them
+    // only when it holds some; once the card is made, an absence reaches it.
+    void fromTheArchive()
+    {
+        TempProgramFolder folder;
+        const QString session = folder.file(QStringLiteral("Istruttore 2027.vai"));
+        TSchedaColloquio later;
+        later.Candidato = QStringLiteral("Gialli Ugo");
+        later.CodiceFiscale = QStringLiteral("GLLGUO80A01H501X");
+        folder.write(QStringLiteral("Istruttore 2027.vai"), TSchedaColloquio().encode() + later.encode());
+
+        SittingCalendar c = morning();
+        c.dayEnd = QTime();
+        c.order = SittingCalendar::Order::CardOrder;
+        QList<CalendarCandidate> people = kFive.mid(0, 2);
+        people.prepend({0, QStringLiteral("Gialli Ugo"), QStringLiteral("GLLGUO80A01H501X")});
+        c.interviews = CalendarPlanner::place(c, people);
+        QCOMPARE(plan(c.interviews), QStringLiteral("09:00 Verdi Anna, 09:30 Bianchi Luca, 10:15 Gialli Ugo"));
+        QCOMPARE(CalendarPlanner::slotKey(c.interviews.at(2)), QStringLiteral("cf GLLGUO80A01H501X"));
+        QCOMPARE(IcsCalendar::uid(c.session, c.interviews.at(2)),
+                 QStringLiteral("Istruttore_00202027.vai-cf-GLLGUO80A01H501X@selvora"));
+        QCOMPARE(IcsCalendar::uid(c.session, c.interviews.at(0)), IcsCalendar::uid(c.session, 1));
+        c.interviews[2].attendance = Attendance::Absent;
+        c.interviews[2].markedAt = QTime(10, 20);
+
+        QString error;
+        QVERIFY2(CalendarFile::write(session, c, &error), qPrintable(error));
+        const QByteArray bytes = folder.read(QStringLiteral("Istruttore 2027.calendario.json"));
+        QVERIFY(bytes.contains("\"version\": 3"));
+        QVERIFY(bytes.contains("\"fiscalCode\": \"GLLGUO80A01H501X\""));
+        SittingCalendar back;
+        QString problem;
+        QCOMPARE(int(CalendarFile::read(session, &back, &problem)), int(CalendarFile::Status::Read));
+        QCOMPARE(back.interviews.at(2).card, qint64(0));
+        QCOMPARE(back.interviews.at(2).fiscalCode, QStringLiteral("GLLGUO80A01H501X"));
+        // The card made later, with the same fiscal code, is left out.
+        QCOMPARE(CalendarFile::absences(session).value(2), QStringLiteral("assente"));
+        QCOMPARE(CalendarFile::absences(session).size(), 1);
+        // Placed again: the mark follows the fiscal code.
+        const QList<CalendarSlot> again = CalendarPlanner::keepAttendance(CalendarPlanner::place(c, people), c.interviews);
+        QCOMPARE(int(again.at(2).attendance), int(Attendance::Absent));
+
+        // Without candidates from the archive an older copy can still read it.
+        c.interviews.removeLast();
+        QVERIFY(CalendarFile::write(session, c, &error));
+        QVERIFY(folder.read(QStringLiteral("Istruttore 2027.calendario.json")).contains("\"version\": 2"));
+
+        // A slot with neither card nor fiscal code is damage.
+        QByteArray odd = bytes;
+        odd.replace("\"fiscalCode\": \"GLLGUO80A01H501X\"", "\"fiscalCode\": \"\"");
+        QVERIFY(!CalendarFile::fromJson(odd, &back, &problem));
     }
 
     // Lines are folded at 75 octets and never inside a UTF-8 character.

@@ -262,7 +262,8 @@ QStringList bodyLines(const SittingMinutes& m, const MinutesSources& sources, co
                 QStringLiteral(" Punteggio  Idoneo");
         int present = 0, away = 0, withdrawn = 0;
         for (const ExaminedLine& l : lines) {
-            out << column(l.time, 7) + column(QString::number(l.card), 8) + column(l.candidate, 40) +
+            out << column(l.time, 7) + column(l.card > 0 ? QString::number(l.card) : QStringLiteral("-"), 8) +
+                    column(l.candidate, 40) +
                     column(l.attendance, 24) + l.score.rightJustified(10, QLatin1Char(' ')) + QStringLiteral("  ") +
                     l.suitable;
             if (l.attendance.startsWith(QStringLiteral("Presente")))

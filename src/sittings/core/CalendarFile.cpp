@@ -1,8 +1,11 @@
 #include "sittings/core/CalendarFile.h"
 
 #include "base/core/JsonSideFile.h"
+#include "base/core/RecordFile.h"
+#include "base/core/TextRules.h"
 #include "base/core/SafeWrite.h"
 #include "base/core/WholeFile.h"
+#include "sessions/core/SchedaColloquio.h"
 #include "sessions/core/SessionCatalogue.h"
 
 #include <QDir>
@@ -64,10 +67,15 @@ QByteArray toJson(const SittingCalendar& c)
         breaks.append(QJsonObject {{QStringLiteral("start"), CalendarPlanner::timeText(b.start)},
                                    {QStringLiteral("minutes"), b.minutes}});
     QJsonArray interviews;
+    bool fromArchive = false;
     for (const CalendarSlot& s : c.interviews) {
         QJsonObject o {{QStringLiteral("card"), double(s.card)},
                        {QStringLiteral("candidate"), s.candidate},
                        {QStringLiteral("start"), CalendarPlanner::timeText(s.start)}};
+        if (s.card < 1) {
+            o.insert(QStringLiteral("fiscalCode"), s.fiscalCode);
+            fromArchive = true;
+        }
         if (s.attendance != Attendance::Unmarked) {
             o.insert(QStringLiteral("attendance"), attendanceKey(s.attendance));
             o.insert(QStringLiteral("marked"), CalendarPlanner::timeText(s.markedAt));
@@ -75,7 +83,7 @@ QByteArray toJson(const SittingCalendar& c)
         interviews.append(o);
     }
     const QJsonObject root {{QStringLiteral("format"), kFormat},
-                            {QStringLiteral("version"), SittingCalendar::Version},
+                            {QStringLiteral("version"), fromArchive ? SittingCalendar::Version : 2},
                             {QStringLiteral("session"), c.session},
                             {QStringLiteral("date"), c.date.toString(Qt::ISODate)},
                             {QStringLiteral("place"), c.place},
@@ -140,7 +148,8 @@ bool fromJson(const QByteArray& bytes, SittingCalendar* calendar, QString* probl
         s.card = qint64(o.value(QStringLiteral("card")).toDouble(0));
         s.candidate = o.value(QStringLiteral("candidate")).toString();
         s.start = timeOf(o.value(QStringLiteral("start")));
-        if (s.card < 1 || !s.start.isValid())
+        s.fiscalCode = s.card < 1 ? o.value(QStringLiteral("fiscalCode")).toString().trimmed().toUpper() : QString();
+        if ((s.card < 1 && s.fiscalCode.isEmpty()) || !s.start.isValid())
             return fail(QStringLiteral("un colloquio non ha la scheda o l'ora."));
         // Files of the first version have no attendance.
         const QString attendance = o.value(QStringLiteral("attendance")).toString();
@@ -192,10 +201,29 @@ QHash<qint64, QString> absences(const QString& sessionPath)
     QString problem;
     if (read(sessionPath, &c, &problem) != Status::Read)
         return out;
+    QHash<QString, QString> byCode; // candidates chosen from the archive
     for (const CalendarSlot& s : c.interviews) {
         const QString reason = CalendarPlanner::absenceReason(s.attendance);
-        if (!reason.isEmpty())
+        if (reason.isEmpty())
+            continue;
+        if (s.card > 0)
             out.insert(s.card, reason);
+        else
+            byCode.insert(s.fiscalCode, reason);
+    }
+    // A candidate convoked from the archive whose card was made later is
+    // the card with the same fiscal code.
+    if (!byCode.isEmpty()) {
+        RecordFile session(sessionPath, TSchedaColloquio::Size);
+        if (session.open()) {
+            session.scan([&](qint64 n, const char* record) {
+                const QString code = TextRules::trimmed(TSchedaColloquio::codiceFiscale(record)).toUpper();
+                if (!code.isEmpty() && byCode.contains(code) && !out.contains(n))
+                    out.insert(n, byCode.value(code));
+                return true;
+            });
+            session.close();
+        }
     }
     return out;
 }

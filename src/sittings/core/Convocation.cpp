@@ -195,8 +195,9 @@ bool writeEach(const QString& folder, const SittingCalendar& calendar, const QSt
         QString pdf = fileName(slot, QStringLiteral("pdf"));
         QString ics = fileName(slot, QStringLiteral("ics"));
         if (used.contains(pdf, Qt::CaseInsensitive)) {
-            pdf = pdf.chopped(4) + QStringLiteral(" (scheda %1).pdf").arg(slot.card);
-            ics = ics.chopped(4) + QStringLiteral(" (scheda %1).ics").arg(slot.card);
+            const QString which = slot.card > 0 ? QStringLiteral("scheda %1").arg(slot.card) : slot.fiscalCode;
+            pdf = pdf.chopped(4) + QStringLiteral(" (%1).pdf").arg(which);
+            ics = ics.chopped(4) + QStringLiteral(" (%1).ics").arg(which);
         }
         used << pdf;
         std::unique_ptr<Report> one = report(calendar, {slot}, sessionName);
@@ -213,9 +214,9 @@ bool writeEach(const QString& folder, const SittingCalendar& calendar, const QSt
     return true;
 }
 
-QHash<qint64, QString> addresses(const QString& sessionPath, const QString& archivePath)
+QHash<QString, QString> addresses(const QString& sessionPath, const QString& archivePath)
 {
-    QHash<qint64, QString> out;
+    QHash<QString, QString> out;
     QHash<QString, QString> byCode;
     RecordFile archive(archivePath, TSchedaCandidato::Size);
     if (archive.open()) {
@@ -230,12 +231,20 @@ QHash<qint64, QString> addresses(const QString& sessionPath, const QString& arch
     }
     if (byCode.isEmpty())
         return out;
+    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
+        CalendarSlot fromArchive;
+        fromArchive.fiscalCode = it.key();
+        out.insert(CalendarPlanner::slotKey(fromArchive), it.value());
+    }
     RecordFile session(sessionPath, TSchedaColloquio::Size);
     if (session.open()) {
         session.scan([&](qint64 n, const char* record) {
             const QString code = TextRules::trimmed(TSchedaColloquio::codiceFiscale(record)).toUpper();
-            if (byCode.contains(code))
-                out.insert(n, byCode.value(code));
+            if (byCode.contains(code)) {
+                CalendarSlot card;
+                card.card = n;
+                out.insert(CalendarPlanner::slotKey(card), byCode.value(code));
+            }
             return true;
         });
         session.close();

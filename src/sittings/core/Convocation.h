@@ -49,9 +49,10 @@ bool writeAll(const QString& path, const SittingCalendar& calendar, const QStrin
 bool writeEach(const QString& folder, const SittingCalendar& calendar, const QString& sessionName, QStringList* written,
                QString* error);
 
-// The e-mail addresses of the session's candidates, by card: from the
-// archive card with the same fiscal code.
-QHash<qint64, QString> addresses(const QString& sessionPath, const QString& archivePath);
+// The e-mail addresses of the calendar's candidates by slot key
+// (CalendarPlanner::slotKey): from the archive card with the same fiscal
+// code as the interview card, or as the candidate chosen from the archive.
+QHash<QString, QString> addresses(const QString& sessionPath, const QString& archivePath);
 // A mailto: link with the subject and text filled in.
 QString mailLink(const QString& address, const QString& subject, const QString& body);
 

@@ -44,7 +44,7 @@ QByteArray event(const SittingCalendar& c, const CalendarSlot& s, const QString&
                  const QString& summary)
 {
     const QTime end = s.start.addSecs(qint64(c.minutes) * 60);
-    QStringList lines {QStringLiteral("BEGIN:VEVENT"), QStringLiteral("UID:") + IcsCalendar::uid(c.session, s.card),
+    QStringList lines {QStringLiteral("BEGIN:VEVENT"), QStringLiteral("UID:") + IcsCalendar::uid(c.session, s),
                        QStringLiteral("DTSTAMP:") + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")),
                        QStringLiteral("DTSTART;TZID=Europe/Rome:") + localTime(c.date, s.start),
                        // An interview past midnight is not planned: the end
@@ -76,6 +76,19 @@ QString uid(const QString& session, qint64 card)
         safe += plain ? QString(ch) : QStringLiteral("_%1").arg(u, 4, 16, QLatin1Char('0'));
     }
     return safe + QLatin1Char('-') + QString::number(card) + QStringLiteral("@selvora");
+}
+
+QString uid(const QString& session, const CalendarSlot& slot)
+{
+    if (slot.card > 0)
+        return uid(session, slot.card);
+    // A candidate from the archive keeps the same identifier once placed:
+    // the fiscal code, letters and digits only.
+    QString code;
+    for (const QChar ch : slot.fiscalCode.toUpper())
+        if ((ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')))
+            code += ch;
+    return uid(session, 0).replace(QStringLiteral("-0@"), QStringLiteral("-cf-%1@").arg(code));
 }
 
 QString escaped(const QString& text)

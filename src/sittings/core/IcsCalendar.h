@@ -13,6 +13,9 @@ namespace IcsCalendar {
 
 // "<session file>-<card>@selvora", made of safe characters only.
 QString uid(const QString& session, qint64 card);
+// The same for a slot: "<session file>-cf-<fiscal code>@selvora" for a
+// candidate chosen from the archive.
+QString uid(const QString& session, const CalendarSlot& slot);
 
 // Text escaped for a property value: backslash, ";", "," and line breaks.
 QString escaped(const QString& text);

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -86,11 +87,17 @@ QString absenceReason(Attendance attendance)
     return QString();
 }
 
+QString slotKey(const CalendarSlot& slot)
+{
+    return slot.card > 0 ? QStringLiteral("scheda %1").arg(slot.card)
+                         : QStringLiteral("cf ") + slot.fiscalCode.trimmed().toUpper();
+}
+
 QList<CalendarSlot> keepAttendance(QList<CalendarSlot> placed, const QList<CalendarSlot>& before)
 {
     for (CalendarSlot& s : placed) {
         for (const CalendarSlot& b : before) {
-            if (b.card == s.card && b.card > 0) {
+            if (slotKey(b) == slotKey(s)) {
                 s.attendance = b.attendance;
                 s.markedAt = b.markedAt;
                 break;
@@ -104,7 +111,11 @@ QList<CalendarCandidate> ordered(const SittingCalendar& calendar, QList<Calendar
 {
     if (calendar.order == SittingCalendar::Order::CardOrder) {
         std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const CalendarCandidate& a, const CalendarCandidate& b) { return a.card < b.card; });
+                         [](const CalendarCandidate& a, const CalendarCandidate& b) {
+                             // Those chosen from the archive have no card: after the cards.
+                             return (a.card > 0 ? a.card : std::numeric_limits<qint64>::max()) <
+                                 (b.card > 0 ? b.card : std::numeric_limits<qint64>::max());
+                         });
         return candidates;
     }
     QCollator collator(QLocale(QLocale::Italian, QLocale::Italy));
@@ -143,6 +154,7 @@ QList<CalendarSlot> place(const SittingCalendar& calendar, const QList<CalendarC
             break;
         CalendarSlot slot;
         slot.card = c.card;
+        slot.fiscalCode = c.card > 0 ? QString() : c.fiscalCode;
         slot.candidate = c.name;
         slot.start = QTime(at / 60, at % 60);
         out.append(slot);

@@ -30,7 +30,8 @@ enum class Attendance
 
 struct CalendarSlot
 {
-    qint64 card = 0; // the interview card, from 1
+    qint64 card = 0; // the interview card, from 1; 0 for a candidate chosen from the archive
+    QString fiscalCode; // of a candidate chosen from the archive, who has no card yet
     QString candidate;
     QTime start;
     Attendance attendance = Attendance::Unmarked;
@@ -40,14 +41,24 @@ struct CalendarSlot
 // A candidate to place: the card and the name on it.
 struct CalendarCandidate
 {
-    qint64 card = 0;
+    CalendarCandidate() = default;
+    CalendarCandidate(qint64 card, const QString& name, const QString& fiscalCode = QString())
+        : card(card)
+        , name(name)
+        , fiscalCode(fiscalCode)
+    {
+    }
+    qint64 card = 0; // 0: chosen from the archive, known by the fiscal code
     QString name;
+    QString fiscalCode;
 };
 
 struct SittingCalendar
 {
-    // 2: attendance, the convocation letter.
-    static constexpr int Version = 2;
+    // 2: attendance, the convocation letter. 3: candidates chosen from the
+    // archive, who have no card yet (written only when there are some, so
+    // that an older copy still reads every other calendar).
+    static constexpr int Version = 3;
 
     enum class Order
     {
@@ -95,6 +106,10 @@ QList<Issue> issues(const SittingCalendar& calendar);
 
 // "09:30".
 QString timeText(const QTime& time);
+
+// What tells one slot's candidate from another's: "scheda 12", or for a
+// candidate chosen from the archive "cf RSSMRA80A01H501U".
+QString slotKey(const CalendarSlot& slot);
 
 // "Presente", "Assente", "Rinuncia"; empty when unmarked.
 QString attendanceText(Attendance attendance);

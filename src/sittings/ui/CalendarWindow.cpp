@@ -20,6 +20,8 @@
 #include "sittings/core/CalendarFile.h"
 #include "sittings/core/IcsCalendar.h"
 #include "minutes/ui/MinutesWindow.h"
+#include "sittings/core/ArchiveCandidates.h"
+#include "sittings/ui/ArchiveChoiceWindow.h"
 #include "sittings/ui/ConvocationWindow.h"
 #include "ui_CalendarWindow.h"
 
@@ -80,6 +82,7 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     btnTogliPresenza = m_ui->btnTogliPresenza;
     lblProblemi = m_ui->lblProblemi;
     btnDisponi = m_ui->btnDisponi;
+    btnArchivio = m_ui->btnArchivio;
     btnInvito = m_ui->btnInvito;
     btnCommissione = m_ui->btnCommissione;
     btnConvocazioni = m_ui->btnConvocazioni;
@@ -122,6 +125,7 @@ CalendarWindow::CalendarWindow(const QString& sessionPath, const QString& sessio
     connect(btnCommissione, &QPushButton::clicked, this, &CalendarWindow::btnCommissioneClick);
     connect(btnConvocazioni, &QPushButton::clicked, this, &CalendarWindow::btnConvocazioniClick);
     connect(btnVerbale, &QPushButton::clicked, this, &CalendarWindow::btnVerbaleClick);
+    connect(btnArchivio, &QPushButton::clicked, this, &CalendarWindow::btnArchivioClick);
     connect(btnSalva, &QPushButton::clicked, this, &CalendarWindow::btnSalvaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
@@ -185,8 +189,9 @@ void CalendarWindow::showInterviews(const QList<CalendarSlot>& interviews)
         grdColloqui->setItem(row, 0, new QTableWidgetItem(CalendarPlanner::timeText(s.start)));
         QTableWidgetItem* name = readOnly(s.candidate);
         name->setData(Qt::UserRole, s.card);
+        name->setData(Qt::UserRole + 1, s.fiscalCode);
         grdColloqui->setItem(row, 1, name);
-        grdColloqui->setItem(row, 2, readOnly(QString::number(s.card)));
+        grdColloqui->setItem(row, 2, readOnly(s.card > 0 ? QString::number(s.card) : QStringLiteral("archivio")));
         QTableWidgetItem* attendance = readOnly(CalendarPlanner::attendanceLine(s));
         attendance->setData(Qt::UserRole, int(s.attendance));
         attendance->setData(Qt::UserRole + 1, s.markedAt);
@@ -238,6 +243,7 @@ bool CalendarWindow::fromControls(SittingCalendar* c, QString* message) const
         const QTableWidgetItem* name = grdColloqui->item(row, 1);
         CalendarSlot s;
         s.card = name ? name->data(Qt::UserRole).toLongLong() : 0;
+        s.fiscalCode = name ? name->data(Qt::UserRole + 1).toString() : QString();
         s.candidate = name ? name->text() : QString();
         s.start = timeFrom(cellText(grdColloqui, row, 0));
         if (const QTableWidgetItem* attendance = grdColloqui->item(row, 3)) {
@@ -289,7 +295,11 @@ void CalendarWindow::btnDisponiClick()
     }
     QList<CalendarCandidate> candidates;
     for (const OfficialCandidate& card : cards)
-        candidates.append({card.card, card.candidato.trimmed()});
+        candidates.append({card.card, card.candidato.trimmed(), QString()});
+    // Those convoked from the archive are placed with the cards.
+    for (const CalendarSlot& s : c.interviews)
+        if (s.card < 1)
+            candidates.append({0, s.candidate, s.fiscalCode});
     if (!c.interviews.isEmpty() &&
         !Messages::confirm(this,
                            QStringLiteral("Il calendario ha già degli orari: disporre di nuovo i candidati "
@@ -451,4 +461,45 @@ void CalendarWindow::btnVerbaleClick()
         return;
     MinutesWindow dialog(m_session, m_name, this);
     Modal::run(&dialog);
+}
+
+void CalendarWindow::btnArchivioClick()
+{
+    SittingCalendar c;
+    QString message;
+    if (!fromControls(&c, &message)) {
+        Messages::warning(this, message);
+        return;
+    }
+    QList<CalendarCandidate> archive;
+    if (!ArchiveCandidates::read(ProgramFolder::file(DataFiles::CandidateArchive),
+                                 ArchiveCandidates::alreadyThere(m_session, c.interviews), &archive)) {
+        Messages::error(this, QStringLiteral("Attenzione: l'archivio dei candidati non può essere letto."));
+        return;
+    }
+    if (archive.isEmpty()) {
+        Messages::information(this, QStringLiteral("Nell'archivio non ci sono altri candidati con il codice fiscale, "
+                                                   "oltre a quelli della sessione e del calendario."));
+        return;
+    }
+    ArchiveChoiceWindow dialog(archive, this);
+    if (Modal::run(&dialog) != QDialog::Accepted)
+        return;
+    // In the order chosen, after the last interview of the day.
+    QTime next = c.start;
+    for (const CalendarSlot& s : c.interviews)
+        if (s.start.addSecs(qint64(c.minutes) * 60) > next)
+            next = s.start.addSecs(qint64(c.minutes) * 60);
+    QList<CalendarSlot> interviews = c.interviews;
+    for (const CalendarCandidate& chosen : dialog.chosen()) {
+        CalendarSlot s;
+        s.fiscalCode = chosen.fiscalCode;
+        s.candidate = chosen.name;
+        s.start = next;
+        interviews.append(s);
+        next = next.addSecs(qint64(c.minutes) * 60);
+    }
+    showInterviews(interviews);
+    grdColloqui->setFocus(Qt::OtherFocusReason);
+    grdColloqui->setCurrentCell(int(c.interviews.size()), 1);
 }

@@ -45,6 +45,7 @@ public:
     QPushButton* btnTogliPresenza = nullptr;
     QLabel* lblProblemi = nullptr;
     QPushButton* btnDisponi = nullptr;
+    QPushButton* btnArchivio = nullptr;
     QPushButton* btnInvito = nullptr;
     QPushButton* btnCommissione = nullptr;
     QPushButton* btnConvocazioni = nullptr;
@@ -67,6 +68,7 @@ private slots:
     void btnCommissioneClick();
     void btnConvocazioniClick();
     void btnVerbaleClick();
+    void btnArchivioClick();
     void showIssues();
     // Marks the selected candidate's attendance with the time of day.
     void mark(Attendance attendance);

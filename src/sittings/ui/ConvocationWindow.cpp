@@ -51,7 +51,7 @@ ConvocationWindow::ConvocationWindow(const QString& sessionPath, const QString& 
                                                                  : calendar.documents);
     m_addresses = Convocation::addresses(sessionPath, archivePath);
     for (const CalendarSlot& s : calendar.interviews) {
-        const QString address = m_addresses.value(s.card);
+        const QString address = m_addresses.value(CalendarPlanner::slotKey(s));
         auto* item = new QListWidgetItem(
             QStringLiteral("%1  %2  (%3)")
                 .arg(CalendarPlanner::timeText(s.start), s.candidate,
@@ -200,7 +200,7 @@ void ConvocationWindow::btnEmailClick()
     if (!typed(&c) || row >= c.interviews.size())
         return;
     const CalendarSlot& slot = c.interviews.at(row);
-    const QString address = m_addresses.value(slot.card);
+    const QString address = m_addresses.value(CalendarPlanner::slotKey(slot));
     if (address.isEmpty()) {
         Messages::warning(this,
                           QStringLiteral("Nell'archivio dei candidati non c'è l'indirizzo e-mail di %1 "

@@ -68,5 +68,5 @@ private:
     QString m_session;
     QString m_name;
     SittingCalendar m_calendar;
-    QHash<qint64, QString> m_addresses;
+    QHash<QString, QString> m_addresses; // by slot key
 };
