@@ -24,8 +24,10 @@ private slots:
         QTest::addColumn<QString>("italian");
         QTest::newRow("disk full") << ENOSPC << "No space left on device"
                                    << "disco pieno: non c'è più spazio sul supporto";
+#ifdef EDQUOT // not among MinGW's error numbers
         QTest::newRow("quota") << EDQUOT << "Disk quota exceeded"
                                << "disco pieno: lo spazio concesso all'utente è esaurito";
+#endif
         QTest::newRow("no permission") << EACCES << "Permission denied"
                                        << "non si hanno i permessi necessari";
         QTest::newRow("in use") << EBUSY << "Device or resource busy"
