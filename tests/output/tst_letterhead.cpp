@@ -1,10 +1,16 @@
 // The office's letterhead: its side file written and read back, damaged
 // files named and left alone, a folder in its place; the heading, the logo
-// and "pagina x di y" on every page of a report, read back from the PDF.
+// and "pagina x di y" on every page of a report, read back from the PDF;
+// and the prints that are kept carrying it, the others not.
 #include "base/core/Clock.h"
+#include "competition/core/CompetitionReport.h"
+#include "competition/core/CompetitionSeal.h"
+#include "output/core/DocumentReport.h"
 #include "output/core/Letterhead.h"
+#include "rankings/core/OfficialRanking.h"
 #include "report/core/Report.h"
 #include "report/core/ReportFonts.h"
+#include "sessions/core/GridReport.h"
 #include "support/core/CoreTestMain.h"
 #include "support/core/PdfText.h"
 #include "support/core/TempProgramFolder.h"
@@ -15,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -55,9 +63,9 @@ QRect colourBox(const QImage& page, int dpi, const QRectF& mm, const QColor& col
     const double perMm = dpi / 25.4;
     QRect found;
     *count = 0;
-    const QRect area = QRect(int(mm.left() * perMm), int(mm.top() * perMm), int(mm.width() * perMm),
-                             int(mm.height() * perMm))
-                           .intersected(page.rect());
+    const QRect area =
+        QRect(int(mm.left() * perMm), int(mm.top() * perMm), int(mm.width() * perMm), int(mm.height() * perMm))
+            .intersected(page.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (near(page.pixelColor(x, y), colour)) {
@@ -103,6 +111,10 @@ QStringList stampedObjects(const PreparedPage& page)
 }
 
 } // namespace
+
+// A print to make, as a row of a table of cases.
+using MakeReport = std::function<std::unique_ptr<Report>()>;
+Q_DECLARE_METATYPE(MakeReport)
 
 class TestLetterhead : public QObject
 {
@@ -226,20 +238,19 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("not JSON") << QByteArray("{\"format\": \"selvora-intestazione\", \"version\": 1,")
                                   << "il testo non è leggibile";
-        QTest::newRow("another format")
-            << QByteArray("{\"format\": \"selvora-calendario\", \"version\": 1}") << "non è un file di intestazione";
+        QTest::newRow("another format") << QByteArray("{\"format\": \"selvora-calendario\", \"version\": 1}")
+                                        << "non è un file di intestazione";
         QTest::newRow("logo not PNG") << sideFile(QStringLiteral("\"version\": 1, \"logo\": \"%1\"")
                                                       .arg(QString::fromLatin1(
                                                           encoded(solid(8, 8, kLogoColour), "JPG").toBase64())))
                                       << "il logo non è un'immagine PNG";
-        QTest::newRow("logo not base64")
-            << sideFile(QStringLiteral("\"version\": 1, \"logo\": \"@@@ non base64 @@@\"")) << "il logo non è";
-        QTest::newRow("logo a number") << sideFile(QStringLiteral("\"version\": 1, \"logo\": 12"))
-                                       << "il logo non è";
-        QTest::newRow("office not a list") << sideFile(QStringLiteral("\"version\": 1, \"office\": 7"))
-                                           << "le righe dell'ufficio";
-        QTest::newRow("a line not text")
-            << sideFile(QStringLiteral("\"version\": 1, \"office\": [\"Comune\", 3]")) << "una riga dell'ufficio";
+        QTest::newRow("logo not base64") << sideFile(QStringLiteral("\"version\": 1, \"logo\": \"@@@ non base64 @@@\""))
+                                         << "il logo non è";
+        QTest::newRow("logo a number") << sideFile(QStringLiteral("\"version\": 1, \"logo\": 12")) << "il logo non è";
+        QTest::newRow("office not a list")
+            << sideFile(QStringLiteral("\"version\": 1, \"office\": 7")) << "le righe dell'ufficio";
+        QTest::newRow("a line not text") << sideFile(QStringLiteral("\"version\": 1, \"office\": [\"Comune\", 3]"))
+                                         << "una riga dell'ufficio";
         QTest::newRow("no version") << sideFile(QStringLiteral("\"office\": [\"Comune\"]"))
                                     << "manca il numero di versione";
         QTest::newRow("newer version") << sideFile(QStringLiteral("\"version\": 2, \"office\": [\"Comune\"]"))
@@ -380,10 +391,11 @@ private slots:
                                     .arg(i + 1)
                                     .arg(linesTop)
                                     .arg(headingBottom)));
-            QVERIFY2(numberTop > linesBottom, qPrintable(QStringLiteral("page %1: number at %2 mm, lines to %3 mm")
-                                                             .arg(i + 1)
-                                                             .arg(numberTop)
-                                                             .arg(linesBottom)));
+            QVERIFY2(numberTop > linesBottom,
+                     qPrintable(QStringLiteral("page %1: number at %2 mm, lines to %3 mm")
+                                    .arg(i + 1)
+                                    .arg(numberTop)
+                                    .arg(linesBottom)));
             QVERIFY(numberTop < 297.0 - 10.0);
             // Beside the logo (30 mm wide at 15 mm high), or at the margin.
             if (withLogo)
@@ -443,9 +455,10 @@ private slots:
         stampPages(report, second);
         report.prepare();
         QCOMPARE(report.pageCount(), 1);
-        QCOMPARE(report.pageText(0), (QStringList {QStringLiteral("Secondo ufficio"), QStringLiteral("pagina 1 di 1")}));
-        QCOMPARE(stampedObjects(report.page(0)), (QStringList {LetterheadPrint::Office, LetterheadPrint::Rule,
-                                                               LetterheadPrint::PageNumber}));
+        QCOMPARE(report.pageText(0),
+                 (QStringList {QStringLiteral("Secondo ufficio"), QStringLiteral("pagina 1 di 1")}));
+        QCOMPARE(stampedObjects(report.page(0)),
+                 (QStringList {LetterheadPrint::Office, LetterheadPrint::Rule, LetterheadPrint::PageNumber}));
     }
 
     // More lines than the heading holds: the first ones print, the bands
@@ -471,6 +484,83 @@ private slots:
                 linesTop = qMin(linesTop, item.rect.top());
         }
         QVERIFY2(linesTop > headingBottom, qPrintable(QStringLiteral("%1 %2").arg(linesTop).arg(headingBottom)));
+    }
+
+    // --- the prints that are kept -----------------------------------------
+
+    void keptPrintsCarryTheLetterhead_data()
+    {
+        using Make = MakeReport;
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("stored");
+        const QDate day(2027, 2, 15);
+        const OfficialRanking::Heading heading {QStringLiteral("Istruttore 2027"), day, {}};
+        const Make official = [heading] { return OfficialRanking::rankingReport(OfficialResult(), heading); };
+        const Make publication = [heading] {
+            return OfficialRanking::publicationReport(OfficialResult(), heading, ScoringGrid::PublishedName::FullName,
+                                                      QStringLiteral("a1").repeated(32),
+                                                      QStringLiteral("b2").repeated(32));
+        };
+        const Make competition = [day] {
+            Competition c;
+            c.name = QStringLiteral("Concorso istruttori");
+            return CompetitionReport::rankingReport(c, CompetitionResult(), {}, day);
+        };
+        const Make seal = [day] {
+            Competition c;
+            c.name = QStringLiteral("Concorso istruttori");
+            return CompetitionSeal::publicationReport(c, CompetitionResult(), CompetitionSeal::Seal(), day);
+        };
+        const Make minutes = [] {
+            GridReport::Card card {QStringLiteral("Istruttore 2027"), 1, QStringLiteral("Rossi Mario"), QString(),
+                                   QStringLiteral("15/02/2027")};
+            return GridReport::create(ScoringGrid(), card);
+        };
+        for (bool stored : {true, false}) {
+            const char* how = stored ? "stored" : "none stored";
+            QTest::addRow("official ranking, %s", how) << official << true << stored;
+            QTest::addRow("publication copy, %s", how) << publication << true << stored;
+            QTest::addRow("competition ranking, %s", how) << competition << true << stored;
+            QTest::addRow("competition publication, %s", how) << seal << true << stored;
+            QTest::addRow("minutes, %s", how) << minutes << false << stored;
+        }
+    }
+    void keptPrintsCarryTheLetterhead()
+    {
+        QFETCH(MakeReport, make);
+        QFETCH(bool, kept);
+        QFETCH(bool, stored);
+        if (stored) {
+            Letterhead l;
+            l.office = kOffice;
+            l.logo = solid(120, 60, kLogoColour);
+            QString error;
+            QVERIFY2(LetterheadFile::write(l, &error), qPrintable(error));
+        }
+        auto report = make();
+        report->prepare();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        QVERIFY(report->exportPdf(pdf));
+        const QStringList pages = PdfText::pages(pdf);
+        QCOMPARE(pages.size(), report->pageCount());
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString text = pages.at(i).simplified();
+            const QString number = QStringLiteral("pagina %1 di %2").arg(i + 1).arg(pages.size());
+            QCOMPARE(text.contains(number), kept);
+            for (const QString& line : kOfficeLines)
+                QCOMPARE(text.contains(line), kept && stored);
+            QStringList expected;
+            if (kept && stored)
+                expected << LetterheadPrint::Logo << LetterheadPrint::Office << LetterheadPrint::OfficeMore
+                         << LetterheadPrint::Rule;
+            if (kept)
+                expected << LetterheadPrint::PageNumber;
+            QStringList found = stampedObjects(report->page(i));
+            found.removeDuplicates();
+            QCOMPARE(found, expected);
+        }
     }
 };
 
