@@ -90,6 +90,7 @@ private slots:
                      QStringLiteral("Backup, ripristino e sola lettura"),
                      QStringLiteral("Cancellazione dei dati personali"),
                      QStringLiteral("Concorso di più prove"),
+                     QStringLiteral("Intestazione delle stampe"),
                  }));
     }
 
@@ -105,6 +106,7 @@ private slots:
         QTest::newRow("session export") << "Esportazione archivio candidati esaminati in Microsoft Excel" << 3 << 3;
         QTest::newRow("rankings") << "Visualizzazione graduatorie" << 3 << 8;
         QTest::newRow("competition") << "Concorso di più prove" << 7 << 7;
+        QTest::newRow("letterhead") << "Intestazione delle stampe" << 6 << 6;
     }
     void paragraphs()
     {

@@ -58,10 +58,11 @@ Page load(const QString& name)
 
 // The pages in the order of the manual.
 const QStringList kPages = {
-    QStringLiteral("launcher"), QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
-    QStringLiteral("sessions"), QStringLiteral("session-export"), QStringLiteral("rankings"),
-    QStringLiteral("grid"),     QStringLiteral("fiscal"),         QStringLiteral("import"),
-    QStringLiteral("backup"),   QStringLiteral("erasure"),        QStringLiteral("competition")};
+    QStringLiteral("launcher"),  QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
+    QStringLiteral("sessions"),  QStringLiteral("session-export"), QStringLiteral("rankings"),
+    QStringLiteral("grid"),      QStringLiteral("fiscal"),         QStringLiteral("import"),
+    QStringLiteral("backup"),    QStringLiteral("erasure"),        QStringLiteral("competition"),
+    QStringLiteral("letterhead")};
 
 const QList<Page>& pages()
 {
@@ -116,6 +117,11 @@ QString grid()
 QString competition()
 {
     return QStringLiteral("Concorso di più prove");
+}
+
+QString letterhead()
+{
+    return QStringLiteral("Intestazione delle stampe");
 }
 
 QList<Topic> all()

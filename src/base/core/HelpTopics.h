@@ -22,6 +22,7 @@ QString sessionExport(); // "Esportazione archivio candidati esaminati in Micros
 QString rankings(); // "Visualizzazione graduatorie"
 QString grid(); // "Griglia di valutazione e graduatoria finale"
 QString competition(); // "Concorso di più prove"
+QString letterhead(); // "Intestazione delle stampe"
 
 // Every topic, in the order of the manual.
 QList<Topic> all();
