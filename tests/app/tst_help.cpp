@@ -91,6 +91,7 @@ private slots:
                      QStringLiteral("Cancellazione dei dati personali"),
                      QStringLiteral("Concorso di più prove"),
                      QStringLiteral("Calendario, convocazioni, presenze e verbale della seduta"),
+                     QStringLiteral("Intestazione delle stampe"),
                  }));
     }
 
@@ -107,6 +108,7 @@ private slots:
         QTest::newRow("rankings") << "Visualizzazione graduatorie" << 3 << 8;
         QTest::newRow("competition") << "Concorso di più prove" << 7 << 7;
         QTest::newRow("sittings") << "Calendario, convocazioni, presenze e verbale della seduta" << 7 << 7;
+        QTest::newRow("letterhead") << "Intestazione delle stampe" << 6 << 6;
     }
     void paragraphs()
     {

@@ -338,6 +338,58 @@ private slots:
             QCOMPARE(report->pageText(i).first(), QStringLiteral("FONDO"));
     }
 
+    // Insets keep the bands clear of the top and the foot of every page,
+    // while the objects on the page still measure from the printable area.
+    void bandsKeepClearOfTheInsets_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("heading") << ReportUnits::mm(25) << 0.0;
+        QTest::newRow("heading and foot") << ReportUnits::mm(25) << ReportUnits::mm(8);
+        QTest::newRow("taller than half the page") << ReportUnits::mm(150) << ReportUnits::mm(100);
+    }
+    void bandsKeepClearOfTheInsets()
+    {
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        auto report = listTemplate(120);
+        report->addMemo(QStringLiteral("txtCima"), QRectF(0, 0, 300, 15))->setText(QStringLiteral("CIMA"));
+        report->setBandInsets(top, bottom);
+        const QRectF printable = report->printableRect();
+        const QRectF bands = report->bandRect();
+        QCOMPARE(bands.left(), printable.left());
+        QCOMPARE(bands.width(), printable.width());
+        // Never less than half of the page for the bands.
+        QVERIFY(bands.height() >= printable.height() / 2 - 0.001);
+        if (top + bottom <= printable.height() / 2) {
+            QCOMPARE(bands.top(), printable.top() + top);
+            QCOMPARE(bands.bottom(), printable.bottom() - bottom);
+        }
+        report->prepare();
+        QVERIFY(report->pageCount() >= 3);
+        for (int i = 0; i < report->pageCount(); ++i) {
+            for (const PreparedItem& item : report->page(i).items) {
+                if (item.object == QLatin1String("txtCima")) {
+                    QCOMPARE(item.rect.top(), printable.top() + 1.0);
+                    continue;
+                }
+                QVERIFY2(item.rect.top() >= bands.top() - 0.001 && item.rect.bottom() <= bands.bottom() + 0.001,
+                         qPrintable(QStringLiteral("%1 on page %2 at %3-%4")
+                                        .arg(item.object)
+                                        .arg(i + 1)
+                                        .arg(item.rect.top())
+                                        .arg(item.rect.bottom())));
+            }
+        }
+        // The first band starts where the insets end.
+        const QList<PreparedItem>& first = report->page(0).items;
+        const auto title = std::find_if(first.begin(), first.end(),
+                                        [](const PreparedItem& item) { return item.object == "txtTitolo"; });
+        QVERIFY(title != first.end());
+        QCOMPARE(title->rect.top(), bands.top() + ReportUnits::mm(1) + 1.0);
+    }
+
     void pictureKeepsItsProportionsCentred()
     {
         Report report;

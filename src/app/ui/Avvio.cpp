@@ -8,6 +8,7 @@
 #include "base/platform/Modal.h"
 #include "base/platform/OpenURL.h"
 #include "candidates/ui/Candidati.h"
+#include "output/ui/LetterheadWindow.h"
 #include "rankings/ui/ApriClassifica.h"
 #include "safety/ui/BackupCommands.h"
 #include "sessions/ui/ApriArchivio.h"
@@ -149,7 +150,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     btnPromemoria = new QPushButton(QStringLiteral("&Promemoria backup..."), this);
     btnPromemoria->setObjectName(QStringLiteral("btnPromemoria"));
     btnPromemoria->setToolTip(QStringLiteral("Sceglie dopo quanti giorni senza backup ricordarlo all'uscita."));
-    for (QPushButton* b : {btnBackup, btnRipristina, btnPromemoria}) {
+    btnIntestazione = new QPushButton(QStringLiteral("&Intestazione..."), this);
+    btnIntestazione->setObjectName(QStringLiteral("btnIntestazione"));
+    btnIntestazione->setToolTip(
+        QStringLiteral("Il nome e il logo dell'ufficio in cima alle graduatorie e alle altre stampe da conservare."));
+    for (QPushButton* b : {btnBackup, btnRipristina, btnPromemoria, btnIntestazione}) {
         b->setAutoDefault(false);
         b->setAccessibleDescription(b->toolTip());
     }
@@ -158,10 +163,15 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     dataRow->addWidget(btnBackup);
     dataRow->addWidget(btnRipristina);
     dataRow->addWidget(btnPromemoria);
+    dataRow->addWidget(btnIntestazione);
     dataRow->addStretch();
     connect(btnBackup, &QPushButton::clicked, this, [this] { BackupCommands::backup(this); });
     connect(btnRipristina, &QPushButton::clicked, this, [this] { BackupCommands::restore(this); });
     connect(btnPromemoria, &QPushButton::clicked, this, [this] { BackupCommands::reminderSettings(this); });
+    connect(btnIntestazione, &QPushButton::clicked, this, [this] {
+        std::unique_ptr<LetterheadWindow> dialog(new LetterheadWindow(this));
+        Modal::run(dialog.get());
+    });
     WriteGuard::mark({imgApp02, btnApp02, btnRipristina, btnPromemoria});
 
     auto* bottom = new QHBoxLayout;

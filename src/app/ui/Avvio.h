@@ -33,6 +33,8 @@ public:
     QPushButton* btnBackup;
     QPushButton* btnRipristina;
     QPushButton* btnPromemoria;
+    // The office's letterhead on the prints that are kept.
+    QPushButton* btnIntestazione;
 
     // The entries, as a click on the picture or its caption runs them.
     void openEntry(int entry);

@@ -58,11 +58,11 @@ Page load(const QString& name)
 
 // The pages in the order of the manual.
 const QStringList kPages = {
-    QStringLiteral("launcher"), QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
-    QStringLiteral("sessions"), QStringLiteral("session-export"), QStringLiteral("rankings"),
-    QStringLiteral("grid"),     QStringLiteral("fiscal"),         QStringLiteral("import"),
-    QStringLiteral("backup"),   QStringLiteral("erasure"),        QStringLiteral("competition"),
-    QStringLiteral("sittings")};
+    QStringLiteral("launcher"),  QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
+    QStringLiteral("sessions"),  QStringLiteral("session-export"), QStringLiteral("rankings"),
+    QStringLiteral("grid"),      QStringLiteral("fiscal"),         QStringLiteral("import"),
+    QStringLiteral("backup"),    QStringLiteral("erasure"),        QStringLiteral("competition"),
+    QStringLiteral("sittings"),  QStringLiteral("letterhead")};
 
 const QList<Page>& pages()
 {
@@ -122,6 +122,11 @@ QString competition()
 QString sittings()
 {
     return QStringLiteral("Calendario, convocazioni, presenze e verbale della seduta");
+}
+
+QString letterhead()
+{
+    return QStringLiteral("Intestazione delle stampe");
 }
 
 QList<Topic> all()

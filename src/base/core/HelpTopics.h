@@ -23,6 +23,7 @@ QString rankings(); // "Visualizzazione graduatorie"
 QString grid(); // "Griglia di valutazione e graduatoria finale"
 QString competition(); // "Concorso di più prove"
 QString sittings(); // "Calendario, convocazioni, presenze e verbale della seduta"
+QString letterhead(); // "Intestazione delle stampe"
 
 // Every topic, in the order of the manual.
 QList<Topic> all();

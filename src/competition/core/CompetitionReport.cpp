@@ -111,6 +111,7 @@ std::unique_ptr<Report> rankingReport(const Competition& competition, const Comp
 {
     DocumentReport::Content c;
     c.reportName = QStringLiteral("Graduatoria di merito del concorso");
+    c.kept = true;
     c.title = QStringLiteral("Graduatoria di merito - ") + competition.name;
     QStringList tests;
     for (const CompetitionTest& t : competition.tests)

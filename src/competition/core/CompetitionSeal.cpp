@@ -189,6 +189,7 @@ std::unique_ptr<Report> publicationReport(const Competition& competition, const 
 {
     DocumentReport::Content c;
     c.reportName = QStringLiteral("Graduatoria di merito del concorso - pubblicazione");
+    c.kept = true;
     c.orientation = QPageLayout::Portrait;
     c.title = QStringLiteral("Graduatoria di merito - ") + competition.name;
     c.heading << QStringLiteral("Concorso: %1").arg(competition.name)

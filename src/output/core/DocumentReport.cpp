@@ -1,6 +1,7 @@
 // Builds the plain document template and fills it in one go.
 #include "output/core/DocumentReport.h"
 
+#include "output/core/Letterhead.h"
 #include "output/core/SummaryReport.h"
 #include "report/core/Report.h"
 
@@ -102,6 +103,8 @@ std::unique_ptr<Report> create(const Content& content)
     txtPagina->allowExpressions = true;
     txtPagina->setText(content.printDate ? QStringLiteral("Stampa eseguita in data [DATE]") : QString());
     txtPagina->setVisible(content.printDate);
+    if (content.kept)
+        stampPages(*report, LetterheadFile::current());
     return report;
 }
 

@@ -381,6 +381,7 @@ std::unique_ptr<Report> rankingReport(const OfficialResult& result, const Headin
 {
     DocumentReport::Content c;
     c.reportName = QStringLiteral("Graduatoria finale");
+    c.kept = true;
     c.title = QStringLiteral("Graduatoria finale ") + heading.sessionName;
     c.heading = headingLines(heading, true);
     c.body = tableLines(result);
@@ -400,6 +401,7 @@ std::unique_ptr<Report> publicationReport(const OfficialResult& result, const He
 {
     DocumentReport::Content c;
     c.reportName = QStringLiteral("Graduatoria finale - pubblicazione");
+    c.kept = true;
     c.orientation = QPageLayout::Portrait;
     c.title = QStringLiteral("Graduatoria finale ") + heading.sessionName;
     c.heading = headingLines(heading, false);

@@ -314,7 +314,8 @@ public:
         : m_report(report)
         , m_pages(pages)
         , m_pageItems(pageItems)
-        , m_area(report.printableRect())
+        , m_printable(report.printableRect())
+        , m_area(report.bandRect())
     {
     }
 
@@ -324,7 +325,7 @@ public:
         const QSizeF mm = m_report.pageSizeMm();
         page.size = QSizeF(ReportUnits::mm(mm.width()), ReportUnits::mm(mm.height()));
         for (PreparedItem item : m_pageItems) {
-            translate(item, m_area.left(), m_area.top());
+            translate(item, m_printable.left(), m_printable.top());
             page.items.append(item);
         }
         m_pages.append(page);
@@ -446,7 +447,8 @@ private:
     const Report& m_report;
     QList<PreparedPage>& m_pages;
     QList<PreparedItem> m_pageItems;
-    QRectF m_area;
+    QRectF m_printable; // where the objects on the page measure from
+    QRectF m_area; // where the bands go
     double m_y = 0;
     bool m_bandsOnPage = false;
 };
@@ -563,6 +565,28 @@ QRectF Report::printableRect() const
     const QSizeF size = pageSizeMm();
     return ReportUnits::mmRect(m_margins.left(), m_margins.top(), size.width() - m_margins.left() - m_margins.right(),
                                size.height() - m_margins.top() - m_margins.bottom());
+}
+
+void Report::setBandInsets(double top, double bottom)
+{
+    m_topInset = qMax(0.0, top);
+    m_bottomInset = qMax(0.0, bottom);
+}
+
+QRectF Report::bandRect() const
+{
+    const QRectF printable = printableRect();
+    double top = m_topInset;
+    double bottom = m_bottomInset;
+    // The bands always keep at least half of the page: a split band must
+    // move on by some height on every page, or it would never end.
+    const double most = printable.height() / 2;
+    if (top + bottom > most) {
+        const double scale = most / (top + bottom);
+        top *= scale;
+        bottom *= scale;
+    }
+    return printable.adjusted(0.0, top, 0.0, -bottom);
 }
 
 namespace {

@@ -346,6 +346,15 @@ public:
     QMarginsF margins() const { return m_margins; }
     // The printable area in units, from the paper's top-left corner.
     QRectF printableRect() const;
+    // Room kept free of bands at the top and at the foot of every page, in
+    // units, for what the objects on the page print there (a letterhead,
+    // the page numbers); objects on the page still measure from the
+    // printable area.
+    void setBandInsets(double top, double bottom);
+    double topInset() const { return m_topInset; }
+    double bottomInset() const { return m_bottomInset; }
+    // The part of the printable area the bands fill, in units.
+    QRectF bandRect() const;
 
     // --- objects -----------------------------------------------------------
     // Objects directly on the page print on every prepared page.
@@ -395,6 +404,8 @@ private:
     QSizeF m_paper = QSizeF(210.0, 297.0);
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QMarginsF m_margins = QMarginsF(10.0, 10.0, 10.0, 10.0);
+    double m_topInset = 0.0;
+    double m_bottomInset = 0.0;
     std::vector<std::unique_ptr<ReportObject>> m_objects;
     QList<PreparedPage> m_pages;
 };
