@@ -7,6 +7,7 @@
 #include "base/core/Clock.h"
 #include "minutes/core/MinutesFile.h"
 #include "minutes/core/MinutesReport.h"
+#include "output/core/Letterhead.h"
 #include "report/core/ReportFonts.h"
 #include "sessions/core/SchedaColloquio.h"
 #include "sittings/core/CalendarFile.h"
@@ -17,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -243,6 +245,49 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Il segretario Sig. Dario Galvani")));
         for (const Person& p : kPeople)
             QVERIFY2(text.contains(p.name), qPrintable(p.name));
+    }
+
+    // With the office's letterhead, its logo drawn with transparency: on
+    // every page, and still PDF/A-1b (which allows no soft masks).
+    void letterheadOnEveryPage()
+    {
+        Letterhead office;
+        office.office = QStringLiteral("Comune di Rieti\nUfficio del personale");
+        QImage logo(80, 40, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        for (int x = 10; x < 70; ++x)
+            for (int y = 5; y < 35; ++y)
+                logo.setPixelColor(x, y, QColor(200, 0, 0, 180));
+        office.logo = logo;
+        QString error;
+        QVERIFY2(LetterheadFile::write(office, &error), qPrintable(error));
+
+        const MinutesSources sources = MinutesReport::read(session(), QStringLiteral("Istruttore"));
+        SittingMinutes m = MinutesReport::draft(sources, 1, Clock::today());
+        m.notes = QString(40, QLatin1Char('x')).append(QStringLiteral("\n\n")).repeated(60);
+        const QString path = m_folder->file(QStringLiteral("verbale.pdf"));
+        QVERIFY2(MinutesReport::writePdf(path, m, sources, Clock::today(), &error), qPrintable(error));
+        const QStringList pages = PdfText::pages(path);
+        QVERIFY(pages.size() >= 2);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages.at(i).contains(QStringLiteral("Comune di Rieti")), qPrintable(pages.at(i)));
+            QVERIFY(pages.at(i).contains(QStringLiteral("pagina %1 di %2").arg(i + 1).arg(pages.size())));
+        }
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(pdf.readAll());
+        QVERIFY(bytes.contains(QStringLiteral("/Subtype /Image")));
+        QVERIFY(!bytes.contains(QRegularExpression(QStringLiteral("/SMask\\s+\\d+\\s+0\\s+R"))));
+        // The logo is laid on the white of the paper, not on black.
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"),
+                     {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), path, m_folder->file(QStringLiteral("logo"))});
+        QVERIFY(images.waitForFinished(30000));
+        const QImage drawn(m_folder->file(QStringLiteral("logo-000.png")));
+        QCOMPARE(drawn.size(), QSize(80, 40));
+        QVERIFY2(qGray(drawn.pixel(2, 2)) > 240, qPrintable(QColor(drawn.pixel(2, 2)).name()));
+        QVERIFY(qRed(drawn.pixel(40, 20)) > 200 && qGreen(drawn.pixel(40, 20)) < 120);
     }
 
     // A change to any file after the minutes is named.
