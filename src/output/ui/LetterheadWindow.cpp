@@ -45,8 +45,8 @@ std::unique_ptr<Report> samplePage(const Letterhead& letterhead)
     c.reportName = QStringLiteral("Intestazione - esempio");
     c.orientation = QPageLayout::Portrait;
     c.title = QStringLiteral("Esempio di pagina con l'intestazione");
-    c.heading << QStringLiteral("Così si presentano le graduatorie, le copie per la pubblicazione e le "
-                                "convocazioni.")
+    c.heading << QStringLiteral("Così si presentano i verbali delle sedute, le graduatorie, le copie per la "
+                                "pubblicazione e le convocazioni.")
               << QStringLiteral("L'intestazione si ripete in cima a ogni pagina; in fondo, il numero della pagina.");
     c.body << QStringLiteral("Pos.  Candidato                           Punteggio") << QString(60, QLatin1Char('-'));
     const QStringList names {QStringLiteral("Rossi Mario"), QStringLiteral("Bianchi Anna"),
@@ -70,9 +70,9 @@ LetterheadWindow::LetterheadWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmIntestazione"));
     setWindowTitle(QStringLiteral(" Selvora - Intestazione"));
 
-    auto* intro = new QLabel(QStringLiteral("L'intestazione dell'ufficio si stampa in cima a ogni pagina delle "
-                                            "graduatorie, delle copie per la pubblicazione e delle convocazioni, "
-                                            "con \"pagina x di y\" in fondo."),
+    auto* intro = new QLabel(QStringLiteral("L'intestazione dell'ufficio si stampa in cima a ogni pagina dei "
+                                            "verbali delle sedute, delle graduatorie, delle copie per la "
+                                            "pubblicazione e delle convocazioni, con \"pagina x di y\" in fondo."),
                              this);
     intro->setWordWrap(true);
 
