@@ -82,7 +82,9 @@ dll_path="$(winpath "$qt/bin");$(winpath "$(dirname "$(x86_64-w64-mingw32-g++-po
 export WINEPATH="$dll_path"
 export QT_PLUGIN_PATH
 QT_PLUGIN_PATH="$(winpath "$qt/plugins")"
-platform="offscreen:configfile=$(winpath "$here/tests/support/offscreen.json")"
+# Qt splits the platform's options at colons, so the configuration file is
+# named by its Unix path, which Wine finds on the current drive (Z:).
+platform="offscreen:configfile=$here/tests/support/offscreen.json"
 logs="$out/test-logs"
 mkdir -p "$logs"
 for exe in "$out/build/tests/bin/"*.exe; do
@@ -91,7 +93,10 @@ for exe in "$out/build/tests/bin/"*.exe; do
     echo "SKIP  $name (${linux_only[$name]})"
     continue
   fi
-  if (cd "$out/build/tests/bin" && timeout 900 "$wine" "$exe" -platform "$platform" >"$logs/$name.log" 2>&1); then
+  # Qt Test writes its report to the file named (what the program prints
+  # does not reach Wine's console).
+  if (cd "$out/build/tests/bin" &&
+    timeout 900 "$wine" "$exe" -platform "$platform" -o "$(winpath "$logs/$name.log"),txt" >"$logs/$name.out" 2>&1); then
     pass "$name"
   else
     failed_ "$name" "see $logs/$name.log ($(grep -c '^FAIL!' "$logs/$name.log") failing cases)"
