@@ -69,6 +69,7 @@ declare -A linux_only=(
   [sessions_tst_gridwindow]="reads the minutes back with pdftotext"
   [sessions_tst_stampapagina]="reads printed pages back with pdftotext"
   [competition_tst_competitionwindow]="reads the competition's prints back with pdftotext"
+  [output_tst_letterhead]="reads the printed pages back with pdftotext"
   [report_tst_archivalpdf]="reads the PDF/A back with pdfinfo, pdffonts and qpdf"
   [report_tst_reportprinter]="reads the PDF back with pdfinfo"
   [minutes_tst_minutesreport]="reads the minutes back with pdfinfo and pdftotext"

@@ -17,6 +17,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -254,7 +255,8 @@ private slots:
         QCOMPARE(linkColour(w.lnkWeb), QColor::fromRgba(0xFFFFA500));
         QTest::mouseRelease(target, Qt::LeftButton);
         QCOMPARE(linkColour(w.lnkWeb), QColor::fromRgba(0xFF00008B));
-        QCOMPARE(TMisc::opened(), QStringList {QLatin1Char('"') + folder.path() + QStringLiteral("Guida.pdf\"")});
+        QCOMPARE(TMisc::opened(),
+                 QStringList {QLatin1Char('"') + QDir::toNativeSeparators(folder.path() + QStringLiteral("Guida.pdf\""))});
     }
 
     void sameManualFromEveryTopic()
@@ -267,7 +269,7 @@ private slots:
             });
             Help::showTopic(nullptr, title);
         }
-        const QString manual = QLatin1Char('"') + folder.path() + QStringLiteral("Guida.pdf\"");
+        const QString manual = QLatin1Char('"') + QDir::toNativeSeparators(folder.path() + QStringLiteral("Guida.pdf\""));
         QCOMPARE(TMisc::opened(), (QStringList {manual, manual}));
     }
 

@@ -202,7 +202,9 @@ private slots:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), kInitialPassword);
         QVERIFY(copy.permissions() & QFile::WriteOwner);
+#ifndef Q_OS_WIN // Windows keeps a user's AppData to the user with its own access lists
         QCOMPARE(QFileInfo(data).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+#endif
         QVERIFY(!QFileInfo::exists(facts.executableFolder));
 
         // A later run keeps the password the user has chosen since.

@@ -377,7 +377,8 @@ private slots:
         QTest::mouseClick(w.btnApri02, Qt::LeftButton);
         // Not checked for existence: the system says so if it is missing.
         QCOMPARE(TMisc::opened(),
-                 QStringList {QLatin1Char('"') + attached(folder, QStringLiteral("Verbale colloquio.docx")) +
+                 QStringList {QLatin1Char('"') +
+                              QDir::toNativeSeparators(attached(folder, QStringLiteral("Verbale colloquio.docx"))) +
                               QLatin1Char('"')});
         QVERIFY(Messages::shown().isEmpty());
     }

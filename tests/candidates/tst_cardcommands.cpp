@@ -16,6 +16,7 @@
 #include "tools/ui/CodFisc.h"
 #include "tools/ui/PartitaIva.h"
 
+#include <QDir>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
@@ -510,7 +511,8 @@ private slots:
         FileDialogs::queueFileName(target);
         click(w, "btnSalvaFoto");
         expectShown(Kind::Error,
-                    QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file\r\n") + target +
+                    QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file\r\n") +
+                        QDir::toNativeSeparators(target) +
                         QStringLiteral("\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella "
                                        "cartella scelta."));
         QCOMPARE(w->imgFoto->picture(), loaded);

@@ -11,6 +11,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.xls")),
                  dataFile(QStringLiteral("archivio_vuoto.xls")));
         QCOMPARE(TMisc::opened(),
-                 QStringList {QLatin1Char('"') + m_folder->file(QStringLiteral("Archivio_Candidati.xls")) +
+                 QStringList {QLatin1Char('"') + QDir::toNativeSeparators(m_folder->file(QStringLiteral("Archivio_Candidati.xls"))) +
                               QLatin1Char('"')});
         const auto shown = Messages::takeShown();
         QCOMPARE(shown.size(), 2);
@@ -295,7 +296,7 @@ private slots:
         QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.csv")), expected.toUtf8());
         QCOMPARE(Messages::takeShown().size(), 1);
         QCOMPARE(TMisc::opened(),
-                 QStringList {QLatin1Char('"') + m_folder->file(QStringLiteral("Archivio_Candidati.csv")) +
+                 QStringList {QLatin1Char('"') + QDir::toNativeSeparators(m_folder->file(QStringLiteral("Archivio_Candidati.csv"))) +
                               QLatin1Char('"')});
     }
 

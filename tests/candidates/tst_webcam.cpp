@@ -8,6 +8,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QCameraDevice>
 #include <QLabel>
 #include <QMediaDevices>
@@ -79,6 +80,13 @@ void click(QWidget* root, const char* name)
 }
 
 } // namespace
+
+// The camera module's file, as each system names a library.
+#ifdef Q_OS_WIN
+const QString kModule = QStringLiteral("selvora_camera.dll");
+#else
+const QString kModule = QStringLiteral("libselvora_camera.so");
+#endif
 
 class TestWebCam : public QObject
 {
@@ -344,7 +352,8 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, Messages::Kind::Error);
         QCOMPARE(shown[0].text,
-                 QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file\r\n") + target +
+                 QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file\r\n") +
+                     QDir::toNativeSeparators(target) +
                      QStringLiteral("\r\n\r\nAccertarsi di possedere i privilegi di scrittura "
                                     "nella cartella scelta."));
         QCOMPARE(w.imgTarget->picture(), still);
@@ -434,7 +443,7 @@ private slots:
         QFETCH(QByteArray, moduleBytes);
         QTemporaryDir folder;
         if (!moduleBytes.isEmpty()) {
-            QFile module(folder.filePath(QStringLiteral("libselvora_camera.so")));
+            QFile module(folder.filePath(kModule));
             QVERIFY(module.open(QIODevice::WriteOnly));
             module.write(moduleBytes);
         }
@@ -444,8 +453,7 @@ private slots:
             TfrmWebCam w;
             w.show();
             QVERIFY(w.lblStato->isVisible());
-            QVERIFY(w.lblStato->text().startsWith(QStringLiteral("La webcam non si può usare: il modulo "
-                                                                 "libselvora_camera.so")));
+            QVERIFY(w.lblStato->text().startsWith(QStringLiteral("La webcam non si può usare: il modulo ") + kModule));
             QVERIFY(!w.btnAccendi->isEnabled());
             QSignalSpy failures(w.camCamera, &Camera::failed);
             w.camCamera->start();

@@ -7,6 +7,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QFontMetricsF>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,16 @@ public:
 };
 
 } // namespace
+
+// Courier New, or a font of its widths (Liberation Mono on Debian): 0.6 em
+// a letter. Under Wine neither is installed and the stand-in is wider, so
+// what fits a line cannot be checked there.
+bool courierWidths()
+{
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPixelSize(100);
+    return qAbs(QFontMetricsF(courier).horizontalAdvance(QLatin1Char('x')) - 60.0) < 3.0;
+}
 
 class TestSummaryList : public QObject
 {
@@ -93,6 +104,8 @@ private slots:
         QFETCH(int, columns);
         QFETCH(bool, largest);
         QFETCH(bool, smallest);
+        if (!courierWidths())
+            QSKIP("no font with the widths of Courier New here");
         SummaryList list;
         SummaryListFit::install(&list);
         list.resize(width, 300);

@@ -19,6 +19,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,6 +96,16 @@ const Card kRossiAnna {QStringLiteral("ROSSI ANNA"), QStringLiteral("RSSNNA75E45
                        QStringLiteral("7")};
 
 } // namespace
+
+// Courier New, or a font of its widths (Liberation Mono on Debian): 0.6 em
+// a letter. Under Wine neither is installed and the stand-in is wider, so
+// what fits a line cannot be checked there.
+bool courierWidths()
+{
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPixelSize(100);
+    return qAbs(QFontMetricsF(courier).horizontalAdvance(QLatin1Char('x')) - 60.0) < 3.0;
+}
 
 class TestRankings : public QObject
 {
@@ -422,6 +433,8 @@ private slots:
         Card longScore = kRossi;
         longScore.score = QStringLiteral("123456789012,50");
         folder.write(QStringLiteral("Estate.vai"), sessionBytes({kRossi, kBianchi, kVerdi, longScore}));
+        if (!courierWidths())
+            QSKIP("no font with the widths of Courier New here");
         TfrmApriClassifica* chooser = Windows::apriClassifica();
         chooser->show();
         chooser->lstFiles->setCurrentRow(0);

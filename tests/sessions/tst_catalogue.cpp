@@ -204,7 +204,11 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, Messages::Kind::Error);
         // The system's number, and in Italian what it means.
+#ifdef Q_OS_WIN // Windows reports its own error for a name it cannot take
+        QVERIFY2(shown[0].text.startsWith(QStringLiteral("I/O error ")), qPrintable(shown[0].text));
+#else
         QCOMPARE(shown[0].text, QStringLiteral("I/O error %1: il nome del file è troppo lungo").arg(ENAMETOOLONG));
+#endif
         QVERIFY(crea()->isVisible());
         QCOMPARE(vaiFiles(m_folder->path()), QStringList());
     }

@@ -13,6 +13,7 @@
 #include "support/TestMain.h"
 #include "support/core/HandLaidInterviewCard.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +54,8 @@ const Card kNiccolo {"  Niccol\xF2 D'Angelo & Figli <b>  ",
 
 QString exportQuote(const TempProgramFolder& folder)
 {
-    return QLatin1Char('"') + folder.file(QStringLiteral("Sessione_Esame.xls")) + QLatin1Char('"');
+    return QLatin1Char('"') + QDir::toNativeSeparators(folder.file(QStringLiteral("Sessione_Esame.xls"))) +
+        QLatin1Char('"');
 }
 
 // Types text as a keyboard would, accented letters included.

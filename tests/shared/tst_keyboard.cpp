@@ -640,7 +640,11 @@ private slots:
             QCOMPARE(box->accessibleName(), QStringLiteral("Ruolo di Carla Neri"));
             QAccessibleInterface* said = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(said->text(QAccessible::Description), QStringLiteral("Ruolo di Carla Neri"));
-            QCOMPARE(spoken(box), QStringLiteral("presidente"));
+            // The role itself is said: as the box's name on Linux, as its
+            // value where the name is the box's own (Windows).
+            QVERIFY2(spoken(box) == QStringLiteral("presidente") ||
+                         said->text(QAccessible::Value) == QStringLiteral("presidente"),
+                     qPrintable(spoken(box) + QLatin1Char('/') + said->text(QAccessible::Value)));
             QCOMPARE(w->grdCommissione->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
                      QStringLiteral("presidente"));
             // The arrows choose the role; Tab goes on to the next member.

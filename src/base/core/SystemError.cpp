@@ -83,7 +83,11 @@ const QList<QPair<QString, QString>>& phrases()
             for (const char* e : w.english)
                 if (e)
                     add(QString::fromLatin1(e), it);
-            add(QString::fromLocal8Bit(std::strerror(w.code)), it);
+            // Where the C library has no words of its own for a number (MinGW
+            // says "Unknown error" for several), its text names nothing.
+            const QString own = QString::fromLocal8Bit(std::strerror(w.code));
+            if (!own.startsWith(QStringLiteral("Unknown error")))
+                add(own, it);
         }
         // Qt's words when it knows no better.
         add(QStringLiteral("Unknown error"), QStringLiteral("errore non precisato dal sistema"));
