@@ -94,6 +94,8 @@ private slots:
             QVERIFY2(page.contains(QStringLiteral("alle ore ") + CalendarPlanner::timeText(c.interviews.at(i).start)),
                      qPrintable(page));
             QVERIFY2(page.contains(QStringLiteral("La commissione")), qPrintable(page));
+            // Each letter is numbered on its own: it is sent alone.
+            QVERIFY2(page.contains(QStringLiteral("pagina 1 di 1")), qPrintable(page));
         }
     }
 

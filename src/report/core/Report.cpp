@@ -87,10 +87,18 @@ QString resolveFixedExpressions(QString text)
     return text;
 }
 
-QString resolvePageExpressions(QString text, int page, int total)
+// "[PAGE#]" and "[TOTALPAGES#]" of a page: counted within its part when the
+// report is made of parts numbered on their own.
+QString resolvePageExpressions(QString text, const QList<PreparedPage>& pages, int page)
 {
-    text.replace(QLatin1String("[PAGE#]"), QString::number(page + 1));
-    text.replace(QLatin1String("[TOTALPAGES#]"), QString::number(total));
+    int first = page;
+    while (first > 0 && !pages.at(first).startsNumbering)
+        --first;
+    int end = page + 1;
+    while (end < pages.size() && !pages.at(end).startsNumbering)
+        ++end;
+    text.replace(QLatin1String("[PAGE#]"), QString::number(page - first + 1));
+    text.replace(QLatin1String("[TOTALPAGES#]"), QString::number(end - first));
     return text;
 }
 
@@ -340,6 +348,15 @@ public:
             newPage();
         else if (m_bandsOnPage)
             newPage();
+    }
+
+    // The page the next band goes on is the first of a part numbered on
+    // its own.
+    void restartNumbering()
+    {
+        if (m_pages.isEmpty())
+            newPage();
+        m_pages.last().startsNumbering = true;
     }
 
     // Places a band whose items are relative to its top-left corner.
@@ -705,8 +722,11 @@ void Report::prepare()
                                    band->height() + 2 * item.penWidth);
                 item.clip = item.clip.intersected(strip);
             }
-            if (band->startsPage)
+            if (band->startsPage) {
                 layout.breakPage();
+                if (band->restartsNumbering)
+                    layout.restartNumbering();
+            }
             layout.place(items, band->height(), band->allowSplit);
         }
     }
@@ -719,7 +739,7 @@ QStringList Report::pageText(int index) const
     for (const PreparedItem& item : p.items) {
         if (item.kind != PreparedItem::Kind::Text)
             continue;
-        out.append(item.pageExpressions ? resolvePageExpressions(item.text, index, pageCount()) : item.text);
+        out.append(item.pageExpressions ? resolvePageExpressions(item.text, m_pages, index) : item.text);
     }
     return out;
 }
@@ -784,7 +804,7 @@ void Report::render(QPainter* painter, int index, double s) const
             else
                 flags |= Qt::AlignLeft;
             const QString text =
-                item.pageExpressions ? resolvePageExpressions(item.text, index, pageCount()) : item.text;
+                item.pageExpressions ? resolvePageExpressions(item.text, m_pages, index) : item.text;
             painter->drawText(scaled(item.rect), flags, text);
             break;
         }

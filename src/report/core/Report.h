@@ -243,6 +243,9 @@ public:
     // A band that starts a page: what came before it ends its page there
     // (a letter of its own to each candidate).
     bool startsPage = false;
+    // With startsPage: the pages from this band on are numbered on their own
+    // ("pagina 1 di 2" on each letter, not "pagina 7 di 80" of the bundle).
+    bool restartsNumbering = false;
 
     template <typename T>
     T* add(std::unique_ptr<T> object)
@@ -309,6 +312,7 @@ struct PreparedPage
 {
     QSizeF size; // units
     QList<PreparedItem> items;
+    bool startsNumbering = false; // page 1 of its own part
 };
 
 class Report

@@ -144,6 +144,7 @@ std::unique_ptr<Report> report(const SittingCalendar& calendar, const QList<Cale
         ++n;
         Band* band = out->addBand(Band::Type::MasterData, QStringLiteral("Lettera%1").arg(n), 10.0);
         band->startsPage = true;
+        band->restartsNumbering = true;
         band->allowSplit = true;
         MemoView* text = out->addMemo(QStringLiteral("txtLettera%1").arg(n), QRectF(0.0, 0.0, width, 10.0), band);
         text->setFont(QStringLiteral("Verdana"), 10.0);
