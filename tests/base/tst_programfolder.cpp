@@ -202,6 +202,7 @@ private slots:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), kInitialPassword);
         QVERIFY(copy.permissions() & QFile::WriteOwner);
+        copy.close(); // Windows replaces no file that is open
 #ifndef Q_OS_WIN // Windows keeps a user's AppData to the user with its own access lists
         QCOMPARE(QFileInfo(data).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 #endif

@@ -38,20 +38,7 @@ const QList<Person> kPeople {
     {QStringLiteral("Gialli Ugo"), QStringLiteral("12,00"), false, Attendance::Present},
 };
 
-QString sha256(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
-}
 
-QString pdfinfo(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -223,25 +210,25 @@ private slots:
         const MinutesSources sources = MinutesReport::read(session(), QStringLiteral("Istruttore"));
         SittingMinutes m = MinutesReport::draft(sources, 2, Clock::today());
         m.seal = MinutesReport::seal(session(), QDateTime(QDate(2027, 3, 30), QTime(11, 40), Qt::UTC));
-        QCOMPARE(m.seal.session, sha256(session()));
-        QCOMPARE(m.seal.grid, sha256(GridFile::pathFor(session())));
-        QCOMPARE(m.seal.calendar, sha256(CalendarFile::pathFor(session())));
+        QCOMPARE(m.seal.session, PdfText::sha256(session()));
+        QCOMPARE(m.seal.grid, PdfText::sha256(GridFile::pathFor(session())));
+        QCOMPARE(m.seal.calendar, PdfText::sha256(CalendarFile::pathFor(session())));
         const QString path = m_folder->file(MinutesReport::fileName(m, QStringLiteral("Istruttore")));
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Verbale n. 2 - Istruttore.pdf"));
         QString error;
         QVERIFY2(MinutesReport::writePdf(path, m, sources, Clock::today(), &error), qPrintable(error));
 
-        const QString info = pdfinfo({path});
+        const QString info = PdfText::info({path});
         QVERIFY2(info.contains(QStringLiteral("Title:           Verbale della seduta n. 2 - Istruttore")),
                  qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("Author:          Sig. Dario Galvani")));
-        QVERIFY(pdfinfo({QStringLiteral("-meta"), path}).contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
+        QVERIFY(PdfText::info({QStringLiteral("-meta"), path}).contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
         const QString text = PdfText::pages(path).join(QLatin1Char('\n'));
         QVERIFY(text.contains(QStringLiteral("VERBALE DELLA SEDUTA N. 2")) ||
                 text.contains(QStringLiteral("Verbale della seduta n. 2")));
         QVERIFY(text.contains(QStringLiteral("martedì 30 marzo 2027")));
-        QVERIFY(text.contains(QStringLiteral("file della sessione: ") + sha256(session())));
-        QVERIFY(text.contains(QStringLiteral("calendario: ") + sha256(CalendarFile::pathFor(session()))));
+        QVERIFY(text.contains(QStringLiteral("file della sessione: ") + PdfText::sha256(session())));
+        QVERIFY(text.contains(QStringLiteral("calendario: ") + PdfText::sha256(CalendarFile::pathFor(session()))));
         QVERIFY(text.contains(QStringLiteral("Il segretario Sig. Dario Galvani")));
         for (const Person& p : kPeople)
             QVERIFY2(text.contains(p.name), qPrintable(p.name));

@@ -19,6 +19,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 #include "shared/ui/SpokenLabel.h"
+#include "support/core/IcsText.h"
 #include "support/core/PdfText.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -50,20 +50,7 @@ QString scoreOf(int i)
     return QStringLiteral("%1,%2").arg(10 + (i * 7) % 20).arg((i * 3) % 10 * 10, 2, 10, QLatin1Char('0'));
 }
 
-QString sha256(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
-}
 
-QString pdfinfo(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -164,23 +151,12 @@ private slots:
             invitations << QDir(each).filePath(f);
         QCOMPARE(invitations.size(), kCandidates);
         QCOMPARE(QDir(each).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), kCandidates);
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     QStringList {QStringLiteral("-c"),
-                                  QStringLiteral("import sys, icalendar\n"
-                                                 "for path in sys.argv[1:]:\n"
-                                                 "    cal = icalendar.Calendar.from_ical(open(path, 'rb').read())\n"
-                                                 "    for e in cal.walk('VEVENT'):\n"
-                                                 "        print(e.decoded('DTSTART').isoformat(), e['UID'])\n")} +
-                         invitations);
-        QVERIFY(python.waitForFinished(60000));
-        const QStringList events =
-            QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        const QStringList events = IcsText::events(invitations, {QStringLiteral("DTSTART"), QStringLiteral("UID")});
         QCOMPARE(events.size(), kCandidates);
         QSet<QString> uids;
         for (const QString& e : events) {
             QVERIFY2(e.startsWith(QStringLiteral("2027-03-30T")) && e.contains(QStringLiteral("+02:00")), qPrintable(e));
-            uids.insert(e.section(QLatin1Char(' '), 1));
+            uids.insert(e.section(QLatin1Char('|'), 1));
         }
         QCOMPARE(uids.size(), kCandidates);
 
@@ -226,8 +202,8 @@ private slots:
         calendar->btnVerbale->click();
         QCOMPARE(Modal::history().last(), QStringLiteral("MinutesWindow"));
 
-        QVERIFY(pdfinfo({QStringLiteral("-meta"), pdf}).contains(QStringLiteral("<pdfaid:conformance>B")));
-        QVERIFY(pdfinfo({pdf}).contains(QStringLiteral("Author:          Dario Galvani")));
+        QVERIFY(PdfText::info({QStringLiteral("-meta"), pdf}).contains(QStringLiteral("<pdfaid:conformance>B")));
+        QVERIFY(PdfText::info({pdf}).contains(QStringLiteral("Author:          Dario Galvani")));
         const QString text = PdfText::pages(pdf).join(QLatin1Char('\n'));
         const QStringList lines = text.split(QLatin1Char('\n'));
         // Every candidate with the score of their card when they came.
@@ -257,15 +233,15 @@ private slots:
                                    QStringLiteral("Il segretario Dario Galvani")})
             QVERIFY2(text.contains(who), qPrintable(who));
         // The fingerprints of the files as they were.
-        QVERIFY(text.contains(QStringLiteral("file della sessione: ") + sha256(session())));
-        QVERIFY(text.contains(QStringLiteral("griglia di valutazione: ") + sha256(GridFile::pathFor(session()))));
-        QVERIFY(text.contains(QStringLiteral("calendario: ") + sha256(CalendarFile::pathFor(session()))));
+        QVERIFY(text.contains(QStringLiteral("file della sessione: ") + PdfText::sha256(session())));
+        QVERIFY(text.contains(QStringLiteral("griglia di valutazione: ") + PdfText::sha256(GridFile::pathFor(session()))));
+        QVERIFY(text.contains(QStringLiteral("calendario: ") + PdfText::sha256(CalendarFile::pathFor(session()))));
         // The minutes are kept with the same fingerprints.
         MinutesBook book;
         QString problem;
         QCOMPARE(int(MinutesFile::read(session(), &book, &problem)), int(MinutesFile::Status::Read));
         QCOMPARE(book.sittings.size(), 1);
-        QCOMPARE(book.sittings.at(0).seal.session, sha256(session()));
+        QCOMPARE(book.sittings.at(0).seal.session, PdfText::sha256(session()));
         QVERIFY(book.sittings.at(0).closesRanking);
     }
 

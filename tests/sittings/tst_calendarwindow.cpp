@@ -13,13 +13,13 @@
 #include "sittings/ui/CalendarWindow.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
+#include "support/core/IcsText.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -105,19 +105,10 @@ private slots:
         FileDialogs::queueFileName(ics);
         w->btnCommissione->click();
         QCOMPARE(Messages::takeShown().size(), 1);
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import sys, icalendar\n"
-                                     "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
-                                     "for e in cal.walk('VEVENT'):\n"
-                                     "    print(e.decoded('DTSTART').isoformat(), e['SUMMARY'])\n"),
-                      ics});
-        QVERIFY(python.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')),
-                 (QStringList {QStringLiteral("2027-03-30T09:00:00+02:00 Colloquio: Bianchi Luca"),
-                               QStringLiteral("2027-03-30T09:20:00+02:00 Colloquio: Rossi Mario"),
-                               QStringLiteral("2027-03-30T10:00:00+02:00 Colloquio: Verdi Anna")}));
+        QCOMPARE(IcsText::events({ics}, {QStringLiteral("DTSTART"), QStringLiteral("SUMMARY")}),
+                 (QStringList {QStringLiteral("2027-03-30T09:00:00+02:00|Colloquio: Bianchi Luca"),
+                               QStringLiteral("2027-03-30T09:20:00+02:00|Colloquio: Rossi Mario"),
+                               QStringLiteral("2027-03-30T10:00:00+02:00|Colloquio: Verdi Anna")}));
     }
 
     void badTimesAreRefused_data()

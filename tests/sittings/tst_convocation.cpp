@@ -8,12 +8,12 @@
 #include "sessions/core/SchedaColloquio.h"
 #include "sittings/core/Convocation.h"
 #include "support/core/CoreTestMain.h"
+#include "support/core/IcsText.h"
 #include "support/core/PdfText.h"
 #include "support/core/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtTest>
@@ -122,17 +122,8 @@ private slots:
                      QStringLiteral("Convocazione - Verdi Anna.pdf"), QStringLiteral("Convocazione - Verdi Anna.ics")}));
         QCOMPARE(PdfText::pages(written.at(2)).size(), 1);
         QVERIFY(PdfText::pages(written.at(2)).at(0).contains(QStringLiteral("09:30")));
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import sys, icalendar\n"
-                                     "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
-                                     "for e in cal.walk('VEVENT'):\n"
-                                     "    print(e.decoded('DTSTART').isoformat(), e['SUMMARY'])\n"),
-                      written.at(3)});
-        QVERIFY(python.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-                 QStringLiteral("2027-03-30T09:30:00+02:00 Colloquio - Istruttore 2027"));
+        QCOMPARE(IcsText::events({written.at(3)}, {QStringLiteral("DTSTART"), QStringLiteral("SUMMARY")}),
+                 QStringList {QStringLiteral("2027-03-30T09:30:00+02:00|Colloquio - Istruttore 2027")});
 
         const QString notAFolder = folder.file(QStringLiteral("file.txt"));
         folder.write(QStringLiteral("file.txt"), "x");

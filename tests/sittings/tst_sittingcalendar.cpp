@@ -6,9 +6,9 @@
 #include "sittings/core/IcsCalendar.h"
 #include "sittings/core/SittingCalendar.h"
 #include "support/core/CoreTestMain.h"
+#include "support/core/IcsText.h"
 #include "support/core/TempProgramFolder.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -43,19 +43,10 @@ QString plan(const QList<CalendarSlot>& placed)
 // What the parser finds in an .ics file: one line per event.
 QStringList parsed(const QString& path, QString* error)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, icalendar\n"
-                                 "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
-                                 "for e in cal.walk('VEVENT'):\n"
-                                 "    s = e.decoded('DTSTART'); t = e.decoded('DTEND')\n"
-                                 "    print('|'.join([str(e['UID']), s.isoformat(), t.isoformat(), str(s.tzinfo),\n"
-                                 "                    str(e['SUMMARY']), str(e['LOCATION'])]))\n"),
-                  path});
-    python.waitForFinished(30000);
-    *error = QString::fromUtf8(python.readAllStandardError());
-    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return IcsText::events({path},
+                           {QStringLiteral("UID"), QStringLiteral("DTSTART"), QStringLiteral("DTEND"),
+                            QStringLiteral("TZ"), QStringLiteral("SUMMARY"), QStringLiteral("LOCATION")},
+                           error);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "base/core/JsonSideFile.h"
 
+#include "base/core/WholeFile.h"
+
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -28,6 +31,28 @@ bool open(const QByteArray& bytes, const QString& format, int version, const QSt
         return fail(QStringLiteral("è stato scritto da una versione più recente del programma."));
     *root = object;
     return true;
+}
+
+Status readOwn(const QString& sidePath, const QString& sessionPath, const Parse& parse, QString* problem)
+{
+    QByteArray bytes;
+    switch (WholeFile::read(sidePath, &bytes, problem)) {
+    case WholeFile::Status::Missing:
+        return Status::Missing;
+    case WholeFile::Status::Failed:
+        return Status::Failed;
+    case WholeFile::Status::Read:
+        break;
+    }
+    QString session;
+    if (!parse(bytes, &session, problem))
+        return Status::Damaged;
+    if (session.compare(QFileInfo(sessionPath).fileName(), Qt::CaseInsensitive) != 0) {
+        if (problem)
+            *problem = QStringLiteral("appartiene alla sessione \"%1\".").arg(session);
+        return Status::Damaged;
+    }
+    return Status::Read;
 }
 
 } // namespace JsonSideFile

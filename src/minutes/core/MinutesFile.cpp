@@ -126,25 +126,18 @@ bool fromJson(const QByteArray& bytes, MinutesBook* book, QString* problem)
 
 Status read(const QString& sessionPath, MinutesBook* book, QString* problem)
 {
-    *book = MinutesBook();
-    QByteArray bytes;
-    switch (WholeFile::read(pathFor(sessionPath), &bytes, problem)) {
-    case WholeFile::Status::Missing:
-        return Status::Missing;
-    case WholeFile::Status::Failed:
-        return Status::Failed;
-    case WholeFile::Status::Read:
-        break;
-    }
-    if (!fromJson(bytes, book, problem))
-        return Status::Damaged;
-    if (book->session.compare(QFileInfo(sessionPath).fileName(), Qt::CaseInsensitive) != 0) {
-        if (problem)
-            *problem = QStringLiteral("appartiene alla sessione \"%1\".").arg(book->session);
+    const Status status = JsonSideFile::readOwn(
+        pathFor(sessionPath), sessionPath,
+        [book](const QByteArray& bytes, QString* session, QString* why) {
+            if (!fromJson(bytes, book, why))
+                return false;
+            *session = book->session;
+            return true;
+        },
+        problem);
+    if (status != Status::Read)
         *book = MinutesBook();
-        return Status::Damaged;
-    }
-    return Status::Read;
+    return status;
 }
 
 bool write(const QString& sessionPath, const MinutesBook& book, QString* error)

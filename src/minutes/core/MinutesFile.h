@@ -3,6 +3,7 @@
 // it, written in one safe step; the session file itself is never touched.
 #pragma once
 
+#include "base/core/JsonSideFile.h"
 #include "minutes/core/SittingMinutes.h"
 
 #include <QByteArray>
@@ -16,13 +17,7 @@ QString pathFor(const QString& sessionPath);
 QByteArray toJson(const MinutesBook& book);
 bool fromJson(const QByteArray& bytes, MinutesBook* book, QString* problem);
 
-enum class Status
-{
-    Missing,
-    Read,
-    Damaged,
-    Failed
-};
+using Status = JsonSideFile::Status;
 Status read(const QString& sessionPath, MinutesBook* book, QString* problem);
 bool write(const QString& sessionPath, const MinutesBook& book, QString* error);
 // Puts one sitting's minutes into the stored file (a new number is added,

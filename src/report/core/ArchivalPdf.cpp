@@ -4,18 +4,12 @@
 #include "report/core/Report.h"
 
 #include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 
 namespace ArchivalPdf {
 
 namespace {
-
-// The same resolution the report measures its text at.
-constexpr int kDpi = 1200;
 
 QString xmlEscaped(const QString& text)
 {
@@ -145,26 +139,10 @@ QByteArray bytes(const Report& report, const Info& info, QString* error)
     {
         QPdfWriter writer(&buffer);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        writer.setResolution(kDpi);
         writer.setCreator(QStringLiteral("Selvora"));
         writer.setTitle(info.title);
         writer.setDocumentXmpMetadata(xmp(info, when));
-        const QSizeF first = report.pageCount() > 0 ? report.pageSizeMm() : QSizeF(210, 297);
-        writer.setPageLayout(QPageLayout(QPageSize(first, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            ok = false;
-        } else {
-            const double s = kDpi / 96.0;
-            for (int i = 0; i < report.pageCount(); ++i) {
-                if (i > 0 && !writer.newPage())
-                    ok = false;
-                report.render(&painter, i, s);
-            }
-            if (!painter.end())
-                ok = false;
-        }
+        ok = report.drawPdf(&writer);
     }
     if (!ok || out.isEmpty()) {
         if (error)

@@ -838,6 +838,25 @@ void Report::render(QPainter* painter, int index, double s) const
     painter->restore();
 }
 
+bool Report::drawPdf(QPdfWriter* writer) const
+{
+    writer->setResolution(int(kReferenceDpi));
+    const QSizeF first = pageCount() > 0 ? pageSizeMm() : QSizeF(210, 297);
+    writer->setPageLayout(QPageLayout(QPageSize(first, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(writer))
+        return false;
+    bool ok = true;
+    const double s = kReferenceDpi / 96.0;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0 && !writer->newPage())
+            ok = false;
+        render(&painter, i, s);
+    }
+    return painter.end() && ok;
+}
+
 bool Report::exportPdf(const QString& path, QString* error) const
 {
     // Written through a temporary file that replaces the target at the end:
@@ -857,25 +876,9 @@ bool Report::exportPdf(const QString& path, QString* error) const
     bool ok = true;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(int(kReferenceDpi));
         writer.setCreator(QStringLiteral("Selvora"));
         writer.setTitle(m_name);
-        const QSizeF first = pageCount() > 0 ? pageSizeMm() : QSizeF(210, 297);
-        writer.setPageLayout(QPageLayout(QPageSize(first, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            ok = false;
-        } else {
-            const double s = kReferenceDpi / 96.0;
-            for (int i = 0; i < pageCount(); ++i) {
-                if (i > 0 && !writer.newPage())
-                    ok = false;
-                render(&painter, i, s);
-            }
-            if (!painter.end())
-                ok = false;
-        }
+        ok = drawPdf(&writer);
     }
     // The last block reaches the disk only on flush, and a commit after a
     // failed flush can still report success: each step is checked first.

@@ -53,6 +53,7 @@ public:
 };
 
 class Band;
+class QPdfWriter;
 
 class ReportObject
 {
@@ -402,6 +403,11 @@ public:
     // Writes the prepared pages to a PDF file; false (with the reason) on
     // failure, leaving any earlier file untouched.
     bool exportPdf(const QString& path, QString* error = nullptr) const;
+
+    // Draws the prepared pages on a PDF writer set up by the caller (its
+    // version, metadata): the paper of the first page, the resolution the
+    // text is measured at. False when a page could not be drawn.
+    bool drawPdf(QPdfWriter* writer) const;
 
 private:
     QString m_name;

@@ -173,25 +173,18 @@ bool fromJson(const QByteArray& bytes, SittingCalendar* calendar, QString* probl
 
 Status read(const QString& sessionPath, SittingCalendar* calendar, QString* problem)
 {
-    *calendar = SittingCalendar();
-    QByteArray bytes;
-    switch (WholeFile::read(pathFor(sessionPath), &bytes, problem)) {
-    case WholeFile::Status::Missing:
-        return Status::Missing;
-    case WholeFile::Status::Failed:
-        return Status::Failed;
-    case WholeFile::Status::Read:
-        break;
-    }
-    if (!fromJson(bytes, calendar, problem))
-        return Status::Damaged;
-    if (calendar->session.compare(QFileInfo(sessionPath).fileName(), Qt::CaseInsensitive) != 0) {
-        if (problem)
-            *problem = QStringLiteral("appartiene alla sessione \"%1\".").arg(calendar->session);
+    const Status status = JsonSideFile::readOwn(
+        pathFor(sessionPath), sessionPath,
+        [calendar](const QByteArray& bytes, QString* session, QString* why) {
+            if (!fromJson(bytes, calendar, why))
+                return false;
+            *session = calendar->session;
+            return true;
+        },
+        problem);
+    if (status != Status::Read)
         *calendar = SittingCalendar();
-        return Status::Damaged;
-    }
-    return Status::Read;
+    return status;
 }
 
 QHash<qint64, QString> absences(const QString& sessionPath)

@@ -3,6 +3,7 @@
 // session file itself is never touched.
 #pragma once
 
+#include "base/core/JsonSideFile.h"
 #include "sittings/core/SittingCalendar.h"
 
 #include <QByteArray>
@@ -17,13 +18,7 @@ QString pathFor(const QString& sessionPath);
 QByteArray toJson(const SittingCalendar& calendar);
 bool fromJson(const QByteArray& bytes, SittingCalendar* calendar, QString* problem);
 
-enum class Status
-{
-    Missing,
-    Read,
-    Damaged,
-    Failed
-};
+using Status = JsonSideFile::Status;
 Status read(const QString& sessionPath, SittingCalendar* calendar, QString* problem);
 bool write(const QString& sessionPath, const SittingCalendar& calendar, QString* error);
 

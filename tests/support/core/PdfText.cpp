@@ -1,5 +1,7 @@
 #include "support/core/PdfText.h"
 
+#include <QFile>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -87,6 +89,22 @@ QImage firstPageImage(const QString& path, int dpi)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString info(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString sha256(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace PdfText

@@ -35,4 +35,11 @@ QList<Page> words(const QString& path);
 // The first page drawn at dpi dots an inch.
 QImage firstPageImage(const QString& path, int dpi);
 
+// What pdfinfo prints with these arguments (the file's path among them).
+QString info(const QStringList& arguments);
+
+// The SHA-256 of a whole file in hexadecimal, worked out here and not by
+// the program, so that a fingerprint it prints can be checked.
+QString sha256(const QString& path);
+
 } // namespace PdfText
