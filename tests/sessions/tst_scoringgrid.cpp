@@ -317,6 +317,8 @@ private slots:
         // Its calendar goes with it: a new session of the same name must
         // not find the old day's calendar.
         folder.write(QStringLiteral("Concorso.calendario.json"), "{}");
+        // And its minutes, for the same reason.
+        folder.write(QStringLiteral("Concorso.verbali.json"), "{}");
         folder.write(QStringLiteral("Concorso2.vai"), QByteArray());
         folder.write(QStringLiteral("Concorso2.griglia.json"), "{}");
         QString error;
