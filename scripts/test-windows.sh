@@ -112,88 +112,72 @@ trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY="$display"
 sleep 2
 
-# The same keys and clicks for the Linux and the Windows program: log in,
-# store a candidate card, create a session, store an interview card, leave.
-# Clicks are relative to the window found by its title. Under Wine, without a
-# window manager, Wine draws the frame inside the X window: the offset of the
-# client area is worked out from the launcher, whose client area is 900 x 680.
-frame_dx=0
-frame_dy=0
+# The same keys for the Linux and the Windows program: log in, store a
+# candidate card, create a session, store an interview card, leave. Only
+# keys, as a user of the keyboard would: under Wine without a window manager
+# the windows are not where a Linux desktop puts them, so clicks at fixed
+# places miss. Each window is given the focus by its title first.
 win() { xdotool search --name "$1" 2>/dev/null | tail -n 1; }
 focus_in() {
   local id
   id="$(win "$1")"
-  [ -n "$id" ] && xdotool windowfocus "$id" 2>/dev/null
-  sleep 0.5
-}
-click_in() {
-  local id
-  id="$(win "$1")"
-  [ -n "$id" ] || {
+  if [ -z "$id" ]; then
     echo "      no window \"$1\""
     return 1
-  }
-  xdotool mousemove --window "$id" $(($2 + frame_dx)) $(($3 + frame_dy)) click 1
-}
-measure_frame() {
-  local id w h
-  id="$(win '^ Selvora$')"
-  [ -n "$id" ] || return 0
-  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-  w=$WIDTH
-  h=$HEIGHT
-  frame_dx=$(((w - 900) / 2))
-  frame_dy=$((h - 680 - frame_dx))
-  [ "$frame_dx" -ge 0 ] && [ "$frame_dy" -ge 0 ] || {
-    frame_dx=0
-    frame_dy=0
-  }
+  fi
+  xdotool windowfocus "$id" 2>/dev/null
+  sleep 0.7
 }
 drive_program() {
   sleep "$1" # the first start of a program under Wine takes a while
-  frame_dx=0
-  frame_dy=0
   focus_in "Accesso"
   xdotool type --delay 80 selvora
   xdotool key Return
   sleep 5
-  measure_frame
-  # A candidate card.
-  click_in '^ Selvora$' 310 245 # Archivio candidati
+  # A candidate card: the launcher's first command has the focus.
+  focus_in '^ Selvora$'
+  xdotool key Return # ARCHIVIO CANDIDATI
   sleep 6
   focus_in "Archivio Candidati"
   xdotool type --delay 60 "ROSSI MARIO"
   xdotool key Tab
   xdotool type --delay 60 "M"
-  click_in "Archivio Candidati" 161 59 # Salva scheda
+  xdotool key ctrl+s
   sleep 3
   xdotool key Return # "La scheda corrente è stata inserita in archivio."
   sleep 2
-  click_in "Archivio Candidati" 1018 59 # Esci
+  focus_in "Archivio Candidati"
+  xdotool key Escape
   sleep 3
   # A session and an interview card.
-  click_in '^ Selvora$' 589 230 # Crea nuova sessione
+  focus_in '^ Selvora$'
+  xdotool key Tab Return # CREA NUOVA SESSIONE
   sleep 4
   focus_in "Creazione nuova sessione"
   xdotool type --delay 60 "Prova"
-  click_in "Creazione nuova sessione" 655 210 # Applica e chiudi
+  xdotool key Return
   sleep 3
   xdotool key Return
   sleep 2
-  click_in '^ Selvora$' 310 447 # Apri sessione esistente
+  focus_in '^ Selvora$'
+  xdotool key Tab Return # APRI SESSIONE ESISTENTE
   sleep 4
-  click_in "Apertura sessione" 120 111 # Prova.vai
-  sleep 1
-  click_in "Apertura sessione" 696 585 # Apri archivio
+  focus_in "Apertura sessione"
+  xdotool key Return # the one session, chosen
   sleep 5
   focus_in "Gestione sessione"
   xdotool type --delay 60 "ROSSI MARIO"
   for _ in 1 2 3 4 5; do xdotool key Tab; done
   xdotool type --delay 60 "27,5"
-  click_in "Gestione sessione" 125 68 # Salva
+  xdotool key ctrl+s
   sleep 3
   xdotool key Return
   sleep 2
+}
+# Ends every Windows program of the prefix and waits until they are gone.
+stop_wine() {
+  /usr/lib/wine/wineserver64 -k 2>/dev/null
+  /usr/lib/wine/wineserver64 -w 2>/dev/null
 }
 
 # ------------------------------------------------------------------ 2. smoke
@@ -206,7 +190,7 @@ start=$(date +%s.%N)
 app=$!
 drive_program 10
 kill $app 2>/dev/null
-"$wine" wineserver -k 2>/dev/null
+stop_wine
 wait $app 2>/dev/null
 if [ -x "$linux_bin/selvora" ]; then
   cp "$linux_bin/selvora" "$here/resources/program/unins000.dll" "$smoke/linux/"
@@ -253,9 +237,11 @@ else
 fi
 
 # ------------------------------------------------------------------ 3. installer
+drive_c="$WINEPREFIX/drive_c"
+# What an earlier run left in the prefix must not pass for this run's work.
+rm -rf "$drive_c/Program Files/Selvora" "$drive_c"/users/*/AppData/Roaming/Selvora
 "$wine" "$setup" /S >/dev/null 2>&1
 sleep 3
-drive_c="$WINEPREFIX/drive_c"
 installed="$drive_c/Program Files/Selvora"
 [ -f "$installed/bin/selvora.exe" ] && [ -f "$installed/share/selvora/unins000.dll" ] &&
   [ -f "$installed/share/doc/selvora/Guida.pdf" ] && pass "installer: files in Program Files" ||
@@ -267,9 +253,10 @@ lnk="$(find "$drive_c/ProgramData" -name 'Selvora.lnk' -path '*Programs*' 2>/dev
   failed_ "installer: entry in Programs and Features"
 appdata="$(find "$drive_c/users" -maxdepth 4 -type d -path '*AppData/Roaming' 2>/dev/null | head -n 1)/Selvora"
 if [ -n "$lnk" ]; then
-  "$wine" start /unix "$lnk" >/dev/null 2>&1 &
-  drive_program 8
-  "$wine" wineserver -k 2>/dev/null
+  # The shortcut as Windows names it: "start /unix" does not open a .lnk.
+  "$wine" start "$(winpath "$lnk")" >/dev/null 2>&1 &
+  drive_program 10
+  stop_wine
 fi
 [ -f "$appdata/unins000.dll" ] && pass "installed copy: data in %APPDATA%\\Selvora" ||
   failed_ "installed copy: data in %APPDATA%\\Selvora" "$appdata"
@@ -283,7 +270,7 @@ done
 [ ! -e "$installed/bin" ] && pass "uninstaller: program removed" || failed_ "uninstaller: program removed"
 [ -f "$appdata/unins000.dll" ] && pass "uninstaller: %APPDATA%\\Selvora kept" ||
   failed_ "uninstaller: %APPDATA%\\Selvora kept"
-"$wine" wineserver -k 2>/dev/null
+stop_wine
 
 echo
 for f in "${failures[@]}"; do echo "failed: $f"; done
