@@ -255,8 +255,9 @@ private slots:
         QCOMPARE(linkColour(w.lnkWeb), QColor::fromRgba(0xFFFFA500));
         QTest::mouseRelease(target, Qt::LeftButton);
         QCOMPARE(linkColour(w.lnkWeb), QColor::fromRgba(0xFF00008B));
-        QCOMPARE(TMisc::opened(),
-                 QStringList {QLatin1Char('"') + QDir::toNativeSeparators(folder.path() + QStringLiteral("Guida.pdf\""))});
+        QCOMPARE(
+            TMisc::opened(),
+            QStringList {QLatin1Char('"') + QDir::toNativeSeparators(folder.path() + QStringLiteral("Guida.pdf\""))});
     }
 
     void sameManualFromEveryTopic()
@@ -269,7 +270,8 @@ private slots:
             });
             Help::showTopic(nullptr, title);
         }
-        const QString manual = QLatin1Char('"') + QDir::toNativeSeparators(folder.path() + QStringLiteral("Guida.pdf\""));
+        const QString manual =
+            QLatin1Char('"') + QDir::toNativeSeparators(folder.path() + QStringLiteral("Guida.pdf\""));
         QCOMPARE(TMisc::opened(), (QStringList {manual, manual}));
     }
 

@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.xls")),
                  dataFile(QStringLiteral("archivio_vuoto.xls")));
         QCOMPARE(TMisc::opened(),
-                 QStringList {QLatin1Char('"') + QDir::toNativeSeparators(m_folder->file(QStringLiteral("Archivio_Candidati.xls"))) +
+                 QStringList {QLatin1Char('"') +
+                              QDir::toNativeSeparators(m_folder->file(QStringLiteral("Archivio_Candidati.xls"))) +
                               QLatin1Char('"')});
         const auto shown = Messages::takeShown();
         QCOMPARE(shown.size(), 2);
@@ -296,7 +297,8 @@ private slots:
         QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.csv")), expected.toUtf8());
         QCOMPARE(Messages::takeShown().size(), 1);
         QCOMPARE(TMisc::opened(),
-                 QStringList {QLatin1Char('"') + QDir::toNativeSeparators(m_folder->file(QStringLiteral("Archivio_Candidati.csv"))) +
+                 QStringList {QLatin1Char('"') +
+                              QDir::toNativeSeparators(m_folder->file(QStringLiteral("Archivio_Candidati.csv"))) +
                               QLatin1Char('"')});
     }
 

@@ -8,8 +8,8 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
-#include <QDir>
 #include <QCameraDevice>
+#include <QDir>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPushButton>

@@ -38,8 +38,6 @@ const QList<Person> kPeople {
     {QStringLiteral("Gialli Ugo"), QStringLiteral("12,00"), false, Attendance::Present},
 };
 
-
-
 } // namespace
 
 class TestMinutesReport : public QObject
@@ -125,9 +123,9 @@ private slots:
         QTest::newRow("no end") << QTime(10, 0) << QTime() << true
                                 << QStringLiteral("Scrivere l'ora di chiusura della seduta nella forma hh:mm "
                                                   "(per esempio 13:00).");
-        QTest::newRow("nobody there")
-            << QTime(10, 0) << QTime(11, 0) << false
-            << QStringLiteral("Indicare almeno un componente della commissione presente alla seduta.");
+        QTest::newRow("nobody there") << QTime(10, 0) << QTime(11, 0) << false
+                                      << QStringLiteral(
+                                             "Indicare almeno un componente della commissione presente alla seduta.");
     }
     void problems()
     {
@@ -159,8 +157,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Ing. Bruno Volta (componente)") + QString(27, QLatin1Char(' ')) +
                                QStringLiteral("firma")));
         for (const GridCriterion& c : sources.grid.criteria) {
-            const QString line = *std::find_if(lines.begin(), lines.end(),
-                                               [&](const QString& l) { return l.contains(c.name); });
+            const QString line =
+                *std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(c.name); });
             QVERIFY2(line.simplified().endsWith(GridMath::scoreText(c.maxPoints) + QLatin1Char(' ') +
                                                 GridMath::scoreText(c.weight)),
                      qPrintable(line));
@@ -194,8 +192,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("2       Rossi Mario")));
         QVERIFY(text.contains(QStringLiteral("Candidati in graduatoria: 2")));
         QVERIFY(text.contains(QStringLiteral("Bianchi Luca")));
-        const auto absentBlock = lines.indexOf(
-            QStringLiteral("Candidati assenti o rinunciatari (non inseriti in graduatoria):"));
+        const auto absentBlock =
+            lines.indexOf(QStringLiteral("Candidati assenti o rinunciatari (non inseriti in graduatoria):"));
         QVERIFY(absentBlock > 0);
         QVERIFY(lines.at(absentBlock + 1).simplified().endsWith(QStringLiteral("assente")));
         QVERIFY(lines.at(absentBlock + 2).simplified().endsWith(QStringLiteral("ha rinunciato")));
@@ -222,7 +220,8 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("Title:           Verbale della seduta n. 2 - Istruttore")),
                  qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("Author:          Sig. Dario Galvani")));
-        QVERIFY(PdfText::info({QStringLiteral("-meta"), path}).contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
+        QVERIFY(
+            PdfText::info({QStringLiteral("-meta"), path}).contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
         const QString text = PdfText::pages(path).join(QLatin1Char('\n'));
         QVERIFY(text.contains(QStringLiteral("VERBALE DELLA SEDUTA N. 2")) ||
                 text.contains(QStringLiteral("Verbale della seduta n. 2")));

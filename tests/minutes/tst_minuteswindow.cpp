@@ -13,12 +13,12 @@
 #include "minutes/ui/MinutesWindow.h"
 #include "report/ui/ReportPrinter.h"
 #include "sessions/core/SchedaColloquio.h"
+#include "shared/ui/SpokenLabel.h"
 #include "sittings/core/CalendarFile.h"
 #include "sittings/ui/CalendarWindow.h"
 #include "sittings/ui/ConvocationWindow.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
-#include "shared/ui/SpokenLabel.h"
 #include "support/core/IcsText.h"
 #include "support/core/PdfText.h"
 
@@ -39,8 +39,8 @@ constexpr int kCandidates = 40;
 
 QString nameOf(int i)
 {
-    static const QStringList surnames {QStringLiteral("Rossi"),  QStringLiteral("Bianchi"), QStringLiteral("Verdi"),
-                                       QStringLiteral("Neri"),   QStringLiteral("Gallo"),   QStringLiteral("Costa"),
+    static const QStringList surnames {QStringLiteral("Rossi"),   QStringLiteral("Bianchi"), QStringLiteral("Verdi"),
+                                       QStringLiteral("Neri"),    QStringLiteral("Gallo"),   QStringLiteral("Costa"),
                                        QStringLiteral("Fontana"), QStringLiteral("Conti")};
     return QStringLiteral("%1 Candidato%2").arg(surnames.at(i % surnames.size())).arg(i + 1, 2, 10, QLatin1Char('0'));
 }
@@ -49,8 +49,6 @@ QString scoreOf(int i)
 {
     return QStringLiteral("%1,%2").arg(10 + (i * 7) % 20).arg((i * 3) % 10 * 10, 2, 10, QLatin1Char('0'));
 }
-
-
 
 } // namespace
 
@@ -75,7 +73,8 @@ class TestMinutesWindow : public QObject
         m_folder->write(QStringLiteral("Istruttore.vai"), cards);
         ScoringGrid grid;
         grid.sessionFile = QStringLiteral("Istruttore.vai");
-        grid.criteria = {{QStringLiteral("Conoscenze tecniche"), 20, 1}, {QStringLiteral("Capacità relazionali"), 10, 1}};
+        grid.criteria = {{QStringLiteral("Conoscenze tecniche"), 20, 1},
+                         {QStringLiteral("Capacità relazionali"), 10, 1}};
         grid.members = {{QStringLiteral("Carla Fermi"), GridMember::Role::President},
                         {QStringLiteral("Bruno Volta"), GridMember::Role::Member},
                         {QStringLiteral("Ada Righi"), GridMember::Role::Member},
@@ -143,7 +142,8 @@ private slots:
         QCOMPARE(letters.size(), kCandidates);
         for (int i = 0; i < kCandidates; ++i) {
             const QString time = QTime(8, 0).addSecs(i * 600).toString(QStringLiteral("HH:mm"));
-            QVERIFY2(letters.at(i).simplified().contains(QStringLiteral("Gentile ") + nameOf(i)), qPrintable(nameOf(i)));
+            QVERIFY2(letters.at(i).simplified().contains(QStringLiteral("Gentile ") + nameOf(i)),
+                     qPrintable(nameOf(i)));
             QVERIFY2(letters.at(i).contains(time), qPrintable(time));
         }
         QStringList invitations;
@@ -155,7 +155,8 @@ private slots:
         QCOMPARE(events.size(), kCandidates);
         QSet<QString> uids;
         for (const QString& e : events) {
-            QVERIFY2(e.startsWith(QStringLiteral("2027-03-30T")) && e.contains(QStringLiteral("+02:00")), qPrintable(e));
+            QVERIFY2(e.startsWith(QStringLiteral("2027-03-30T")) && e.contains(QStringLiteral("+02:00")),
+                     qPrintable(e));
             uids.insert(e.section(QLatin1Char('|'), 1));
         }
         QCOMPARE(uids.size(), kCandidates);
@@ -229,12 +230,14 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Candidati in graduatoria: %1").arg(ranked.size())));
         // The grid's criteria and committee.
         QVERIFY(text.contains(QStringLiteral("Capacità relazionali")));
-        for (const QString& who : {QStringLiteral("Il presidente Carla Fermi"), QStringLiteral("Il componente Ada Righi"),
-                                   QStringLiteral("Il segretario Dario Galvani")})
+        for (const QString& who :
+             {QStringLiteral("Il presidente Carla Fermi"), QStringLiteral("Il componente Ada Righi"),
+              QStringLiteral("Il segretario Dario Galvani")})
             QVERIFY2(text.contains(who), qPrintable(who));
         // The fingerprints of the files as they were.
         QVERIFY(text.contains(QStringLiteral("file della sessione: ") + PdfText::sha256(session())));
-        QVERIFY(text.contains(QStringLiteral("griglia di valutazione: ") + PdfText::sha256(GridFile::pathFor(session()))));
+        QVERIFY(
+            text.contains(QStringLiteral("griglia di valutazione: ") + PdfText::sha256(GridFile::pathFor(session()))));
         QVERIFY(text.contains(QStringLiteral("calendario: ") + PdfText::sha256(CalendarFile::pathFor(session()))));
         // The minutes are kept with the same fingerprints.
         MinutesBook book;
@@ -260,8 +263,9 @@ private slots:
         w.btnAnteprima->click();
         QList<Messages::Shown> shown = Messages::takeShown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.at(0).text, QStringLiteral("Il verbale non può essere stampato:\r\nL'ora di chiusura (09:30) "
-                                                  "non è dopo l'ora di apertura (10:00)."));
+        QCOMPARE(shown.at(0).text,
+                 QStringLiteral("Il verbale non può essere stampato:\r\nL'ora di chiusura (09:30) "
+                                "non è dopo l'ora di apertura (10:00)."));
         QVERIFY(!w.btnSalvaClick());
         QCOMPARE(Messages::takeShown().size(), 1);
         QVERIFY(!QFileInfo::exists(MinutesFile::pathFor(session())));

@@ -7,8 +7,8 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
-#include <QFontMetricsF>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>

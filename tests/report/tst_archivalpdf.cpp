@@ -98,8 +98,7 @@ private slots:
         QVERIFY(!fonts.isEmpty());
         for (const QString& font : fonts) {
             const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QVERIFY2(columns.size() >= 7 && columns.at(columns.size() - 5) == QStringLiteral("yes"),
-                     qPrintable(font));
+            QVERIFY2(columns.size() >= 7 && columns.at(columns.size() - 5) == QStringLiteral("yes"), qPrintable(font));
         }
 
         // The amended file is whole to a strict reader.

@@ -213,10 +213,10 @@ private slots:
     void candidatesFromTheArchive()
     {
         QByteArray archive;
-        for (const auto& [name, code] : QList<QPair<QString, QString>> {
-                 {QStringLiteral("Gialli Ugo"), QStringLiteral("GLLGUO80A01H501X")},
-                 {QStringLiteral("Marrone Lia"), QStringLiteral("MRRLIA85B41H501Y")},
-                 {QStringLiteral("Senza Codice"), QString()}}) {
+        for (const auto& [name, code] :
+             QList<QPair<QString, QString>> {{QStringLiteral("Gialli Ugo"), QStringLiteral("GLLGUO80A01H501X")},
+                                             {QStringLiteral("Marrone Lia"), QStringLiteral("MRRLIA85B41H501Y")},
+                                             {QStringLiteral("Senza Codice"), QString()}}) {
             TSchedaCandidato c;
             c.Candidato = name;
             c.CodFisc = code;

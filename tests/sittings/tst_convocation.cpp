@@ -115,11 +115,12 @@ private slots:
         for (const QString& w : written)
             names << QFileInfo(w).fileName();
         QCOMPARE(names,
-                 (QStringList {
-                     QStringLiteral("Convocazione - Rossi Mario.pdf"), QStringLiteral("Convocazione - Rossi Mario.ics"),
-                     QStringLiteral("Convocazione - Rossi Mario (scheda 3).pdf"),
-                     QStringLiteral("Convocazione - Rossi Mario (scheda 3).ics"),
-                     QStringLiteral("Convocazione - Verdi Anna.pdf"), QStringLiteral("Convocazione - Verdi Anna.ics")}));
+                 (QStringList {QStringLiteral("Convocazione - Rossi Mario.pdf"),
+                               QStringLiteral("Convocazione - Rossi Mario.ics"),
+                               QStringLiteral("Convocazione - Rossi Mario (scheda 3).pdf"),
+                               QStringLiteral("Convocazione - Rossi Mario (scheda 3).ics"),
+                               QStringLiteral("Convocazione - Verdi Anna.pdf"),
+                               QStringLiteral("Convocazione - Verdi Anna.ics")}));
         QCOMPARE(PdfText::pages(written.at(2)).size(), 1);
         QVERIFY(PdfText::pages(written.at(2)).at(0).contains(QStringLiteral("09:30")));
         QCOMPARE(IcsText::events({written.at(3)}, {QStringLiteral("DTSTART"), QStringLiteral("SUMMARY")}),

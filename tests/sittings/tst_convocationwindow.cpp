@@ -108,8 +108,7 @@ private slots:
         QVERIFY(QDir().mkpath(each));
         withConvocations(calendar.get(), [&](ConvocationWindow* w) {
             QCOMPARE(w->lstCandidati->count(), 3);
-            QCOMPARE(w->lstCandidati->item(1)->text(),
-                     QStringLiteral("09:30  Rossi Mario  (mario.rossi@example.it)"));
+            QCOMPARE(w->lstCandidati->item(1)->text(), QStringLiteral("09:30  Rossi Mario  (mario.rossi@example.it)"));
             QCOMPARE(w->lstCandidati->item(2)->text(),
                      QStringLiteral("10:00  Verdi Anna  (nessun indirizzo e-mail nell'archivio)"));
             QCOMPARE(w->focusWidget(), w->txtModello);
@@ -150,8 +149,11 @@ private slots:
             QTest::keyClick(w->lstCandidati, Qt::Key_Return);
             QCOMPARE(ReportPrinter::previewed().size(), 1);
             QCOMPARE(ReportPrinter::previewed().at(0).pageCount, 1);
-            QVERIFY(ReportPrinter::previewed().at(0).pages.at(0).join(QLatin1Char(' ')).contains(
-                QStringLiteral("Verdi Anna")));
+            QVERIFY(ReportPrinter::previewed()
+                        .at(0)
+                        .pages.at(0)
+                        .join(QLatin1Char(' '))
+                        .contains(QStringLiteral("Verdi Anna")));
 
             // Ctrl+S keeps the template with the stored calendar.
             w->activateWindow();

@@ -311,7 +311,8 @@ private slots:
         QCOMPARE(CalendarFile::absences(session).value(2), QStringLiteral("assente"));
         QCOMPARE(CalendarFile::absences(session).size(), 1);
         // Placed again: the mark follows the fiscal code.
-        const QList<CalendarSlot> again = CalendarPlanner::keepAttendance(CalendarPlanner::place(c, people), c.interviews);
+        const QList<CalendarSlot> again =
+            CalendarPlanner::keepAttendance(CalendarPlanner::place(c, people), c.interviews);
         QCOMPARE(int(again.at(2).attendance), int(Attendance::Absent));
 
         // Without candidates from the archive an older copy can still read it.

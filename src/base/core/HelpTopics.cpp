@@ -58,11 +58,11 @@ Page load(const QString& name)
 
 // The pages in the order of the manual.
 const QStringList kPages = {
-    QStringLiteral("launcher"),  QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
-    QStringLiteral("sessions"),  QStringLiteral("session-export"), QStringLiteral("rankings"),
-    QStringLiteral("grid"),      QStringLiteral("fiscal"),         QStringLiteral("import"),
-    QStringLiteral("backup"),    QStringLiteral("erasure"),        QStringLiteral("competition"),
-    QStringLiteral("sittings"),  QStringLiteral("letterhead")};
+    QStringLiteral("launcher"), QStringLiteral("candidates"),     QStringLiteral("candidates-export"),
+    QStringLiteral("sessions"), QStringLiteral("session-export"), QStringLiteral("rankings"),
+    QStringLiteral("grid"),     QStringLiteral("fiscal"),         QStringLiteral("import"),
+    QStringLiteral("backup"),   QStringLiteral("erasure"),        QStringLiteral("competition"),
+    QStringLiteral("sittings"), QStringLiteral("letterhead")};
 
 const QList<Page>& pages()
 {

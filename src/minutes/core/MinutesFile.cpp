@@ -5,6 +5,7 @@
 #include "base/core/WholeFile.h"
 #include "sessions/core/GridMath.h"
 #include "sessions/core/SessionCatalogue.h"
+#include "sittings/core/SittingCalendar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QString timeText(const QTime& t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
-}
 
 QTime timeOf(const QJsonValue& v)
 {
@@ -55,8 +51,8 @@ QByteArray toJson(const MinutesBook& book)
         QJsonObject o {{QStringLiteral("number"), m.number},
                        {QStringLiteral("date"), m.date.toString(Qt::ISODate)},
                        {QStringLiteral("place"), m.place},
-                       {QStringLiteral("start"), timeText(m.start)},
-                       {QStringLiteral("end"), timeText(m.end)},
+                       {QStringLiteral("start"), CalendarPlanner::timeText(m.start)},
+                       {QStringLiteral("end"), CalendarPlanner::timeText(m.end)},
                        {QStringLiteral("members"), members},
                        {QStringLiteral("declaration"), m.declaration},
                        {QStringLiteral("notes"), m.notes},
@@ -145,7 +141,7 @@ bool write(const QString& sessionPath, const MinutesBook& book, QString* error)
     return SafeWrite::wholeFile(pathFor(sessionPath), toJson(book), error);
 }
 
-bool store(const QString& sessionPath, const SittingMinutes& minutes, QString* error)
+bool store(const QString& sessionPath, const SittingMinutes& minutes, QString* error, MinutesBook* stored)
 {
     MinutesBook book;
     QString problem;
@@ -174,7 +170,11 @@ bool store(const QString& sessionPath, const SittingMinutes& minutes, QString* e
         std::sort(book.sittings.begin(), book.sittings.end(),
                   [](const SittingMinutes& a, const SittingMinutes& b) { return a.number < b.number; });
     }
-    return write(sessionPath, book, error);
+    if (!write(sessionPath, book, error))
+        return false;
+    if (stored)
+        *stored = book;
+    return true;
 }
 
 QString damagedMessage(const QString& path, const QString& problem)

@@ -22,8 +22,9 @@ Status read(const QString& sessionPath, MinutesBook* book, QString* problem);
 bool write(const QString& sessionPath, const MinutesBook& book, QString* error);
 // Puts one sitting's minutes into the stored file (a new number is added,
 // a known one replaced), the other sittings left as they are; false with the
-// reason when the stored file cannot be read or written.
-bool store(const QString& sessionPath, const SittingMinutes& minutes, QString* error);
+// reason when the stored file cannot be read or written. stored, when given,
+// receives every sitting as now stored.
+bool store(const QString& sessionPath, const SittingMinutes& minutes, QString* error, MinutesBook* stored = nullptr);
 
 QString damagedMessage(const QString& path, const QString& problem);
 

@@ -19,9 +19,10 @@ QString column(const QString& text, int width)
     return t.size() >= width ? t.left(width - 1) + QLatin1Char(' ') : t.leftJustified(width, QLatin1Char(' '));
 }
 
+// A time of the printed minutes: "--:--" where none was written.
 QString timeText(const QTime& t)
 {
-    return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QStringLiteral("--:--");
+    return t.isValid() ? CalendarPlanner::timeText(t) : QStringLiteral("--:--");
 }
 
 QString roleTitle(GridMember::Role role)
@@ -175,6 +176,7 @@ QList<ExaminedLine> examined(const SittingMinutes& minutes, const MinutesSources
             line.time = CalendarPlanner::timeText(slot.start);
             line.candidate = slot.candidate;
             line.attendance = CalendarPlanner::attendanceLine(slot);
+            line.mark = slot.attendance;
             fill(line, !CalendarPlanner::absenceReason(slot.attendance).isEmpty());
             out << line;
         }
@@ -185,6 +187,9 @@ QList<ExaminedLine> examined(const SittingMinutes& minutes, const MinutesSources
         line.card = c.card;
         line.candidate = TextRules::trimmed(c.candidato);
         line.attendance = c.absence;
+        line.mark = c.absence.isEmpty()                                          ? Attendance::Unmarked
+            : c.absence == CalendarPlanner::absenceReason(Attendance::Withdrawn) ? Attendance::Withdrawn
+                                                                                 : Attendance::Absent;
         fill(line, !c.absence.isEmpty());
         out << line;
     }
@@ -223,8 +228,7 @@ QStringList bodyLines(const SittingMinutes& m, const MinutesSources& sources, co
             absent << QStringLiteral("%1 (%2)").arg(TextRules::trimmed(p.name), GridMath::roleText(p.role));
     }
     if (!absent.isEmpty())
-        out << paragraphs(QStringLiteral("Sono assenti: %1.").arg(absent.join(QStringLiteral(", "))), width,
-                          QString());
+        out << paragraphs(QStringLiteral("Sono assenti: %1.").arg(absent.join(QStringLiteral(", "))), width, QString());
 
     heading(QStringLiteral("DICHIARAZIONI DI INSUSSISTENZA DI INCOMPATIBILITÀ"));
     out << paragraphs(MinutesText::declarationOf(m), width, QString());
@@ -263,16 +267,11 @@ QStringList bodyLines(const SittingMinutes& m, const MinutesSources& sources, co
         int present = 0, away = 0, withdrawn = 0;
         for (const ExaminedLine& l : lines) {
             out << column(l.time, 7) + column(l.card > 0 ? QString::number(l.card) : QStringLiteral("-"), 8) +
-                    column(l.candidate, 40) +
-                    column(l.attendance, 24) + l.score.rightJustified(10, QLatin1Char(' ')) + QStringLiteral("  ") +
-                    l.suitable;
-            if (l.attendance.startsWith(QStringLiteral("Presente")))
-                ++present;
-            else if (l.attendance.startsWith(QStringLiteral("Assente")) || l.attendance == QStringLiteral("assente"))
-                ++away;
-            else if (l.attendance.startsWith(QStringLiteral("Rinuncia")) ||
-                     l.attendance == QStringLiteral("ha rinunciato"))
-                ++withdrawn;
+                    column(l.candidate, 40) + column(l.attendance, 24) + l.score.rightJustified(10, QLatin1Char(' ')) +
+                    QStringLiteral("  ") + l.suitable;
+            present += l.mark == Attendance::Present;
+            away += l.mark == Attendance::Absent;
+            withdrawn += l.mark == Attendance::Withdrawn;
         }
         out << QStringLiteral("Candidati: %1; presenti: %2; assenti: %3; rinunce: %4.")
                    .arg(lines.size())
@@ -318,8 +317,8 @@ std::unique_ptr<Report> report(const SittingMinutes& m, const MinutesSources& so
     c.title = title(m) + QStringLiteral(" - ") + sources.sessionName;
     c.heading << QStringLiteral("Sessione: %1").arg(sources.sessionName)
               << QStringLiteral("Seduta di %1, aperta alle ore %2 e chiusa alle ore %3")
-                     .arg(m.date.isValid() ? MinutesText::longDate(m.date) : QStringLiteral("--"), timeText(m.start),
-                          timeText(m.end))
+                     .arg(m.date.isValid() ? CalendarPlanner::dateText(m.date) : QStringLiteral("--"),
+                          timeText(m.start), timeText(m.end))
               << QStringLiteral("Luogo: %1").arg(TextRules::trimmed(m.place));
     c.body = bodyLines(m, sources, today);
     c.closing << QStringLiteral("Letto, confermato e sottoscritto.") << QString();

@@ -38,6 +38,7 @@ struct ExaminedLine
     QString time; // of the interview, when the day's calendar has it
     QString candidate;
     QString attendance; // "Presente alle 09:02", "Assente", ...; empty when not marked
+    Attendance mark = Attendance::Unmarked;
     QString score; // the card's score; empty for the absent
     QString suitable; // "Sì", "No"; empty for the absent
 };

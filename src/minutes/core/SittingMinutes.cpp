@@ -1,6 +1,6 @@
 #include "minutes/core/SittingMinutes.h"
 
-#include <QLocale>
+#include "sittings/core/SittingCalendar.h"
 
 QStringList SittingMinutes::problems() const
 {
@@ -13,7 +13,7 @@ QStringList SittingMinutes::problems() const
         out << QStringLiteral("Scrivere l'ora di chiusura della seduta nella forma hh:mm (per esempio 13:00).");
     else if (start.isValid() && end <= start)
         out << QStringLiteral("L'ora di chiusura (%1) non è dopo l'ora di apertura (%2).")
-                   .arg(end.toString(QStringLiteral("HH:mm")), start.toString(QStringLiteral("HH:mm")));
+                   .arg(CalendarPlanner::timeText(end), CalendarPlanner::timeText(start));
     if (place.trimmed().isEmpty())
         out << QStringLiteral("Scrivere il luogo della seduta.");
     if (present().isEmpty())
@@ -57,11 +57,6 @@ QString defaultDeclaration()
 QString declarationOf(const SittingMinutes& minutes)
 {
     return minutes.declaration.trimmed().isEmpty() ? defaultDeclaration() : minutes.declaration;
-}
-
-QString longDate(const QDate& date)
-{
-    return QLocale(QLocale::Italian, QLocale::Italy).toString(date, QStringLiteral("dddd d MMMM yyyy"));
 }
 
 } // namespace MinutesText

@@ -70,7 +70,5 @@ namespace MinutesText {
 // The declaration every member signs when none was written.
 QString defaultDeclaration();
 QString declarationOf(const SittingMinutes& minutes);
-// "martedì 30 marzo 2027"
-QString longDate(const QDate& date);
 
 } // namespace MinutesText

@@ -5,13 +5,13 @@
 
 #include "base/core/AccessMode.h"
 #include "base/core/Clock.h"
+#include "base/core/HelpTopics.h"
 #include "base/platform/Messages.h"
 #include "minutes/core/MinutesFile.h"
 #include "report/core/Report.h"
 #include "report/ui/ReportPrinter.h"
 #include "sessions/core/GridMath.h"
 #include "shared/ui/DialogFrame.h"
-#include "base/core/HelpTopics.h"
 #include "shared/ui/Help.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,11 +38,6 @@ namespace {
 QTime timeFrom(const QString& text)
 {
     return QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
-}
-
-QString timeText(const QTime& t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
 }
 
 QString choiceText(const SittingMinutes& m)
@@ -154,8 +148,8 @@ void MinutesWindow::build()
     grdComponenti->setMinimumHeight(110);
     grdComponenti->setToolTip(QStringLiteral("Invio segna il componente presente o assente. I componenti si "
                                              "cambiano nella griglia di valutazione."));
-    root->addWidget(caption(QStringLiteral("C&omponenti della commissione (Invio: presente o assente):"),
-                            grdComponenti));
+    root->addWidget(
+        caption(QStringLiteral("C&omponenti della commissione (Invio: presente o assente):"), grdComponenti));
     root->addWidget(grdComponenti, 1);
 
     txtDichiarazione = new QPlainTextEdit;
@@ -254,8 +248,8 @@ void MinutesWindow::display(const SittingMinutes& m)
     m_filling = true;
     txtData->setText(m.date.isValid() ? m.date.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     txtLuogo->setText(m.place);
-    txtApertura->setText(timeText(m.start));
-    txtChiusura->setText(timeText(m.end));
+    txtApertura->setText(CalendarPlanner::timeText(m.start));
+    txtChiusura->setText(CalendarPlanner::timeText(m.end));
     grdComponenti->setRowCount(int(m.members.size()));
     for (int row = 0; row < m.members.size(); ++row) {
         const MinutesMember& p = m.members.at(row);
@@ -287,8 +281,7 @@ SittingMinutes MinutesWindow::typed() const
     const QString declaration = txtDichiarazione->toPlainText();
     // The program's own text is kept as "none", so a better worded one
     // reaches minutes that never changed it.
-    m.declaration =
-        declaration.trimmed() == MinutesText::defaultDeclaration() ? QString() : declaration.trimmed();
+    m.declaration = declaration.trimmed() == MinutesText::defaultDeclaration() ? QString() : declaration.trimmed();
     m.notes = txtAnnotazioni->toPlainText().trimmed();
     m.closesRanking = chkGraduatoria->isChecked();
     return m;
@@ -319,13 +312,14 @@ bool MinutesWindow::fromControls(SittingMinutes* minutes, bool forPrint)
             problems << QStringLiteral("Scrivere l'ora di chiusura nella forma hh:mm (per esempio 13:00).");
         if (minutes->start.isValid() && minutes->end.isValid() && minutes->end <= minutes->start)
             problems << QStringLiteral("L'ora di chiusura (%1) non è dopo l'ora di apertura (%2).")
-                            .arg(timeText(minutes->end), timeText(minutes->start));
+                            .arg(CalendarPlanner::timeText(minutes->end), CalendarPlanner::timeText(minutes->start));
     }
     if (problems.isEmpty())
         return true;
-    Messages::warning(this, QStringLiteral("Il verbale non può essere %1:\r\n%2")
-                                .arg(forPrint ? QStringLiteral("stampato") : QStringLiteral("salvato"),
-                                     problems.join(QStringLiteral("\r\n"))));
+    Messages::warning(this,
+                      QStringLiteral("Il verbale non può essere %1:\r\n%2")
+                          .arg(forPrint ? QStringLiteral("stampato") : QStringLiteral("salvato"),
+                               problems.join(QStringLiteral("\r\n"))));
     return false;
 }
 
@@ -336,17 +330,20 @@ bool MinutesWindow::btnSalvaClick()
     SittingMinutes m;
     if (!fromControls(&m, false))
         return false;
+    return store(m,
+                 QStringLiteral("Attenzione: il verbale non è stato salvato (%1). I verbali salvati prima "
+                                "sono rimasti come erano."));
+}
+
+bool MinutesWindow::store(const SittingMinutes& minutes, const QString& failure)
+{
     QString error;
-    if (!MinutesFile::store(m_session, m, &error)) {
-        Messages::error(this, QStringLiteral("Attenzione: il verbale non è stato salvato (%1). I verbali salvati "
-                                             "prima sono rimasti come erano.")
-                                  .arg(error));
+    if (!MinutesFile::store(m_session, minutes, &error, &m_book)) {
+        Messages::error(this, failure.arg(error));
         return false;
     }
-    QString problem;
-    MinutesFile::read(m_session, &m_book, &problem);
-    m_current = m;
-    fillChoices(m.number);
+    m_current = minutes;
+    fillChoices(minutes.number);
     return true;
 }
 
@@ -355,17 +352,10 @@ bool MinutesWindow::sealAndStore(SittingMinutes* minutes)
     minutes->seal = MinutesReport::seal(m_session, QDateTime::currentDateTimeUtc());
     if (!m_usable || AccessMode::readOnly())
         return true; // printed with the fingerprints, nothing stored
-    QString error;
-    if (!MinutesFile::store(m_session, *minutes, &error)) {
-        Messages::error(this, QStringLiteral("Attenzione: il verbale non è stato salvato (%1), quindi non è stato "
-                                             "nemmeno stampato. I verbali salvati prima sono rimasti come erano.")
-                                  .arg(error));
+    if (!store(*minutes,
+               QStringLiteral("Attenzione: il verbale non è stato salvato (%1), quindi non è stato "
+                              "nemmeno stampato. I verbali salvati prima sono rimasti come erano.")))
         return false;
-    }
-    QString problem;
-    MinutesFile::read(m_session, &m_book, &problem);
-    m_current = *minutes;
-    fillChoices(minutes->number);
     lblImpronte->setText(MinutesReport::sealState(m_current, m_session));
     return true;
 }
@@ -397,8 +387,7 @@ void MinutesWindow::btnPdfClick()
     SittingMinutes m;
     if (!fromControls(&m, true))
         return;
-    const QString proposed =
-        SaveName::folder(QFileInfo(m_session).absolutePath()) + MinutesReport::fileName(m, m_name);
+    const QString proposed = SaveName::folder(QFileInfo(m_session).absolutePath()) + MinutesReport::fileName(m, m_name);
     const QString path = SaveName::ask(this, QStringLiteral("Salva il verbale in PDF/A"), proposed,
                                        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty() || !sealAndStore(&m))
@@ -409,14 +398,16 @@ void MinutesWindow::btnPdfClick()
         return;
     }
     Messages::information(
-        this, QStringLiteral("Il verbale è stato salvato in PDF/A nel file \"%1\".").arg(QDir::toNativeSeparators(path)));
+        this,
+        QStringLiteral("Il verbale è stato salvato in PDF/A nel file \"%1\".").arg(QDir::toNativeSeparators(path)));
 }
 
 void MinutesWindow::btnNuovoClick()
 {
     if (changed() && !AccessMode::readOnly()) {
-        if (!Messages::confirm(this, QStringLiteral("Il verbale mostrato non è stato salvato. Salvarlo prima di "
-                                                    "cominciarne un altro?")))
+        if (!Messages::confirm(this,
+                               QStringLiteral("Il verbale mostrato non è stato salvato. Salvarlo prima di "
+                                              "cominciarne un altro?")))
             return;
         if (!btnSalvaClick())
             return;
@@ -435,8 +426,9 @@ void MinutesWindow::cboVerbaleChange(int index)
     if (number == m_current.number)
         return;
     if (changed() && !AccessMode::readOnly() &&
-        !Messages::confirm(this, QStringLiteral("Il verbale mostrato non è stato salvato. Si vuole passare a un "
-                                                "altro verbale senza salvarlo?"))) {
+        !Messages::confirm(this,
+                           QStringLiteral("Il verbale mostrato non è stato salvato. Si vuole passare a un "
+                                          "altro verbale senza salvarlo?"))) {
         fillChoices(m_current.number);
         return;
     }
@@ -461,8 +453,9 @@ void MinutesWindow::togglePresence()
 void MinutesWindow::reject()
 {
     if (m_usable && !AccessMode::readOnly() && changed() &&
-        !Messages::confirm(this, QStringLiteral("Il verbale non è stato salvato. Si vuole chiudere la finestra "
-                                                "senza salvarlo?")))
+        !Messages::confirm(this,
+                           QStringLiteral("Il verbale non è stato salvato. Si vuole chiudere la finestra "
+                                          "senza salvarlo?")))
         return;
     QDialog::reject();
 }

@@ -66,6 +66,9 @@ private:
     bool changed() const;
     // Stores the minutes with the fingerprints of the files as they are now.
     bool sealAndStore(SittingMinutes* minutes);
+    // Stores the minutes and shows them as stored; failure (with a %1 for
+    // the reason) is said when they cannot be.
+    bool store(const SittingMinutes& minutes, const QString& failure);
     void fillChoices(int number);
 
     QString m_session;

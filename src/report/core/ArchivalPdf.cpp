@@ -109,8 +109,8 @@ bool amendInformation(QByteArray* pdf, const Info& info, const QDateTime& when, 
     QByteArray xref = "xref\n0 1\n0000000000 65535 f \n" + infoRef.captured(1).toLatin1() + " 1\n";
     xref += QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
     xref += "trailer\n<<\n/Size " + size.captured(1).toLatin1() + "\n/Info " + infoRef.captured(1).toLatin1() +
-            " 0 R\n/Root " + root.captured(1).toLatin1() + " 0 R\n" + id.captured(0).toLatin1() + "\n/Prev " +
-            trailer.captured(2).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+        " 0 R\n/Root " + root.captured(1).toLatin1() + " 0 R\n" + id.captured(0).toLatin1() + "\n/Prev " +
+        trailer.captured(2).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     pdf->append(xref);
     return true;
 }

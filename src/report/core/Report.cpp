@@ -803,8 +803,7 @@ void Report::render(QPainter* painter, int index, double s) const
                 flags |= Qt::AlignRight;
             else
                 flags |= Qt::AlignLeft;
-            const QString text =
-                item.pageExpressions ? resolvePageExpressions(item.text, m_pages, index) : item.text;
+            const QString text = item.pageExpressions ? resolvePageExpressions(item.text, m_pages, index) : item.text;
             painter->drawText(scaled(item.rect), flags, text);
             break;
         }

@@ -2,8 +2,8 @@
 
 #include "base/core/JsonSideFile.h"
 #include "base/core/RecordFile.h"
-#include "base/core/TextRules.h"
 #include "base/core/SafeWrite.h"
+#include "base/core/TextRules.h"
 #include "base/core/WholeFile.h"
 #include "sessions/core/SchedaColloquio.h"
 #include "sessions/core/SessionCatalogue.h"

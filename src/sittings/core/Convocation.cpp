@@ -22,11 +22,6 @@ namespace {
 
 constexpr double kLinePitch = 17.0; // units per Verdana 10 pt line
 
-QString dateText(const QDate& date)
-{
-    return QLocale(QLocale::Italian, QLocale::Italy).toString(date, QStringLiteral("dddd d MMMM yyyy"));
-}
-
 const QRegularExpression& bracedName()
 {
     static const QRegularExpression re(QStringLiteral("\\{([^{}]*)\\}"));
@@ -105,7 +100,7 @@ QString letter(const SittingCalendar& calendar, const CalendarSlot& slot, const 
         calendar.documents.trimmed().isEmpty() ? defaultDocuments() : calendar.documents.trimmed();
     const QHash<QString, QString> values {
         {QStringLiteral("{nome}"), TextRules::trimmed(slot.candidate)},
-        {QStringLiteral("{data}"), dateText(calendar.date)},
+        {QStringLiteral("{data}"), CalendarPlanner::dateText(calendar.date)},
         {QStringLiteral("{ora}"), CalendarPlanner::timeText(slot.start)},
         {QStringLiteral("{luogo}"), calendar.place.trimmed()},
         {QStringLiteral("{sessione}"), sessionName},

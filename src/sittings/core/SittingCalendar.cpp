@@ -1,6 +1,7 @@
 #include "sittings/core/SittingCalendar.h"
 
 #include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
 #include <limits>
@@ -48,6 +49,11 @@ namespace CalendarPlanner {
 QString timeText(const QTime& time)
 {
     return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+QString dateText(const QDate& date)
+{
+    return QLocale(QLocale::Italian, QLocale::Italy).toString(date, QStringLiteral("dddd d MMMM yyyy"));
 }
 
 QString attendanceText(Attendance attendance)

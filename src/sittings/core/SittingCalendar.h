@@ -104,8 +104,10 @@ struct Issue
 // end of the day; in slot order.
 QList<Issue> issues(const SittingCalendar& calendar);
 
-// "09:30".
+// "09:30"; empty for no time.
 QString timeText(const QTime& time);
+// "martedì 30 marzo 2027", as letters and minutes write a day.
+QString dateText(const QDate& date);
 
 // What tells one slot's candidate from another's: "scheda 12", or for a
 // candidate chosen from the archive "cf RSSMRA80A01H501U".

@@ -7,20 +7,20 @@
 #include "base/core/Clock.h"
 #include "base/core/DataFiles.h"
 #include "base/core/Formats.h"
+#include "base/core/HelpTopics.h"
 #include "base/core/ProgramFolder.h"
 #include "base/core/SafeWrite.h"
 #include "base/platform/Messages.h"
 #include "base/platform/Modal.h"
+#include "minutes/ui/MinutesWindow.h"
 #include "rankings/core/OfficialRanking.h"
-#include "base/core/HelpTopics.h"
 #include "shared/ui/Help.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
+#include "sittings/core/ArchiveCandidates.h"
 #include "sittings/core/CalendarFile.h"
 #include "sittings/core/IcsCalendar.h"
-#include "minutes/ui/MinutesWindow.h"
-#include "sittings/core/ArchiveCandidates.h"
 #include "sittings/ui/ArchiveChoiceWindow.h"
 #include "sittings/ui/ConvocationWindow.h"
 #include "ui_CalendarWindow.h"
@@ -438,9 +438,8 @@ bool CalendarWindow::storedFirst(const QString& what)
         Messages::warning(this, QStringLiteral("%1 si preparano dal calendario salvato.").arg(what));
         return false;
     }
-    if (!Messages::confirm(this,
-                           QStringLiteral("%1 si preparano dal calendario salvato. Salvare ora il calendario?")
-                               .arg(what)))
+    if (!Messages::confirm(
+            this, QStringLiteral("%1 si preparano dal calendario salvato. Salvare ora il calendario?").arg(what)))
         return false;
     return btnSalvaClick();
 }
@@ -478,8 +477,9 @@ void CalendarWindow::btnArchivioClick()
         return;
     }
     if (archive.isEmpty()) {
-        Messages::information(this, QStringLiteral("Nell'archivio non ci sono altri candidati con il codice fiscale, "
-                                                   "oltre a quelli della sessione e del calendario."));
+        Messages::information(this,
+                              QStringLiteral("Nell'archivio non ci sono altri candidati con il codice fiscale, "
+                                             "oltre a quelli della sessione e del calendario."));
         return;
     }
     ArchiveChoiceWindow dialog(archive, this);

@@ -3,12 +3,12 @@
 #include "sittings/ui/ConvocationWindow.h"
 
 #include "base/core/AccessMode.h"
+#include "base/core/HelpTopics.h"
 #include "base/platform/FileDialogs.h"
 #include "base/platform/Messages.h"
 #include "base/platform/OpenURL.h"
 #include "report/core/Report.h"
 #include "report/ui/ReportPrinter.h"
-#include "base/core/HelpTopics.h"
 #include "shared/ui/Help.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"

@@ -1,7 +1,7 @@
 #include "support/core/PdfText.h"
 
-#include <QFile>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
