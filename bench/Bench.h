@@ -33,15 +33,23 @@ struct Figure
     double projectMs = 0.0;
     QString baseline;
     double baselineMs = 0.0;
+    // "ms", or "MB" for the memory figures (project and baseline then hold
+    // megabytes).
+    QString unit = QStringLiteral("ms");
     double ratio() const { return baselineMs > 0 ? projectMs / baselineMs : 0.0; }
 };
+
+// The ratio a figure must stay within, 0 when it has no goal. Kept in one
+// table in the benchmark's main file, by figure name.
+double goalOf(const QString& figure);
 
 // The one call a figure needs: runs project and baseline alternately,
 // repeat times each, and adds the figure with both medians to the table.
 // project is whatever the user waits for (window opened, filled and laid
 // out); the baseline does the same job with plain tools.
+// before, when given, runs untimed ahead of every timed run.
 void compare(const QString& figure, const QString& label, const Function& project, const Baseline& baseline,
-             int repeat = 5);
+             int repeat = 5, const Function& before = Function());
 // Adds a figure measured some other way.
 void addFigure(const Figure& figure);
 // The figures so far, in the order they were added.
@@ -50,10 +58,16 @@ const QList<Figure>& figures();
 // Median milliseconds of repeat runs of fn.
 double medianMs(const Function& fn, int repeat = 5);
 
+// How far the resident memory of this process rose above its level at the
+// start while fn ran, in megabytes (the kernel's high-water mark, reset
+// before fn); -1 where it cannot be read.
+double peakMemoryMb(const Function& fn);
+
 // --- baselines -------------------------------------------------------------------
 
-// `grep -a -c -i -F needle path` run as a process to its end.
-Baseline grep(const QString& needle, const QString& path);
+// `cat paths... >/dev/null` run as a process to its end: the same bytes read
+// and nothing done with them.
+Baseline cat(const QStringList& paths);
 // `cp path <temporary file>` run as a process to its end.
 Baseline copy(const QString& path);
 // Runs a program with the benchmark's environment, output discarded, and
@@ -79,16 +93,6 @@ QString sessionFile(int cards);
 QStringList summaryLines(int n);
 // "100k", "300k", "10k".
 QString thousands(int n);
-
-// --- older helpers (a figure without a baseline, or printed only) ---------------
-
-// Milliseconds taken by fn, the best of repeat runs.
-double timeMs(const Function& fn, int repeat = 3);
-// Prints one measurement: "  label  12.3 ms" and, given a reference, the
-// ratio. Not part of the figure table.
-void report(const QString& label, double ms, double referenceMs = 0.0);
-// Reads a file from start to end in 4 MB blocks and returns the bytes read.
-qint64 plainRead(const QString& path);
 
 } // namespace Bench
 

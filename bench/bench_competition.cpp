@@ -79,26 +79,15 @@ SELVORA_BENCHMARK("competition: merit ranking of 10,000 candidates over four ses
     for (int i = 0; i < 10000; i += 37)
         c.facts[code(i)] = {{c.preferenceTitles.value(i % 5)}, i % 3, {i % 2 ? QStringLiteral("Interni") : QString()}};
 
-    const double read = Bench::timeMs(
-        [&] {
-            for (const QString& p : paths)
-                Bench::plainRead(p);
-        },
-        5);
-    Bench::report(QStringLiteral("plain read of the four session files"), read);
     int ranked = 0;
-    const double ranking = Bench::timeMs(
+    Bench::compare(
+        QStringLiteral("ranking.competition.10k"),
+        QStringLiteral("competition ranking: four sessions read, people matched, ties broken"),
         [&] {
             const CompetitionStore::Outcome outcome =
                 CompetitionStore::rank(dir.path(), dir.filePath(QStringLiteral("Candidati.dat")), c, Clock::today());
             ranked = int(outcome.result.ranked.size());
-            if (!outcome.problems.isEmpty())
-                std::printf("  %s\n", qPrintable(outcome.problems.first()));
         },
-        5);
-    Bench::report(QStringLiteral("competition: read, match, pass marks, tie-breaks, winners"), ranking, read);
-    Bench::addFigure({QStringLiteral("ranking.competition.10k"),
-                      QStringLiteral("competition ranking: four sessions read, people matched, ties broken"), ranking,
-                      QStringLiteral("plain read of the four session files"), read});
+        Bench::cat(paths));
     std::printf("  (%d candidates ranked)\n", ranked);
 }

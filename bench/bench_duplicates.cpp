@@ -1,5 +1,5 @@
-// The "Doppioni" scan over a 100,000-card archive (about 360 MB), beside a
-// plain sequential read of the same file in the same run.
+// The "Doppioni" scan over a 100,000-card archive (about 360 MB) and the
+// check of one new card, beside cat of the same file in the same run.
 #include "Bench.h"
 
 #include "base/core/ProgramFolder.h"
@@ -7,6 +7,7 @@
 #include "candidates/core/SchedaCandidato.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -66,32 +67,23 @@ SELVORA_BENCHMARK("duplicates: Doppioni scan over 100,000 cards")
         std::printf("  cannot write the archive\n");
         return;
     }
-    const double mb = QFile(archive).size() / 1e6;
-    const double read = Bench::timeMs([&] { Bench::plainRead(archive); }, 3);
-    Bench::report(QStringLiteral("plain read, 100,000 cards (%1 MB)").arg(mb, 0, 'f', 1), read);
-
+    const Bench::Baseline cat = Bench::cat({archive});
     QList<Duplicates::Group> groups;
-    const double scan = Bench::timeMs([&] { Duplicates::scan(archive, &groups); }, 3);
-    Bench::report(QStringLiteral("Doppioni scan (%1 groups)").arg(groups.size()), scan, read);
-
-    // The same plain read after the scan: the page cache of a busy machine
-    // can make the first figures uneven.
-    const double readAgain = Bench::timeMs([&] { Bench::plainRead(archive); }, 3);
-    Bench::report(QStringLiteral("plain read again, after the scan"), readAgain);
-    Bench::report(QStringLiteral("Doppioni scan against the better read"), scan, std::min(read, readAgain));
-    Bench::addFigure({QStringLiteral("duplicates.scan.100k"), QStringLiteral("Doppioni scan of the archive"), scan,
-                      QStringLiteral("plain read of the archive"), std::min(read, readAgain)});
+    Bench::compare(
+        QStringLiteral("duplicates.scan.100k"), QStringLiteral("Doppioni scan of the archive"),
+        [&] { Duplicates::scan(archive, &groups); }, cat, 3);
+    std::printf("    (%lld groups)\n", static_cast<long long>(groups.size()));
+    Bench::addFigure({QStringLiteral("memory.duplicates.100k"), QStringLiteral("memory the Doppioni scan takes"),
+                      Bench::peakMemoryMb([&] { Duplicates::scan(archive, &groups); }), QStringLiteral("archive size"),
+                      QFileInfo(archive).size() / 1e6, QStringLiteral("MB")});
 
     QList<Duplicates::Card> found;
-    const double one = Bench::timeMs(
+    Bench::compare(
+        QStringLiteral("duplicates.onecard.100k"), QStringLiteral("duplicate check of one card on store"),
         [&] {
             Duplicates::matches(archive, QStringLiteral("Rossi Mario 0"), QStringLiteral("01/01/1960"), QString(),
                                 &found);
         },
-        3);
-    Bench::report(QStringLiteral("matches of one new card on store (%1 found)").arg(found.size()), one, read);
-    Bench::addFigure({QStringLiteral("duplicates.onecard.100k"), QStringLiteral("duplicate check of one card on store"),
-                      one, QStringLiteral("plain read of the archive"), std::min(read, readAgain)});
-
+        cat, 3);
     ProgramFolder::clearOverride();
 }

@@ -1,15 +1,22 @@
 // The official ranking of a 10,000-card session whose side file holds a
-// committee grid for every card, beside a plain read of both files.
+// committee grid for every card, from opening its window to the filled
+// table, beside cat of both files; and its parts beside the same.
 #include "Bench.h"
 
 #include "base/core/Clock.h"
+#include "base/platform/Messages.h"
 #include "rankings/core/OfficialRanking.h"
+#include "rankings/ui/OfficialRankingWindow.h"
 #include "sessions/core/SchedaColloquio.h"
 #include "sessions/core/ScoringGrid.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -76,38 +83,46 @@ SELVORA_BENCHMARK("grid: official ranking of 10,000 cards with a grid for every 
     }
     const QString side = GridFile::pathFor(session);
     std::printf("  session %.1f MB, grid %.1f MB\n", QFileInfo(session).size() / 1e6, QFileInfo(side).size() / 1e6);
-    const double read = Bench::timeMs(
+    const Bench::Baseline cat = Bench::cat({session, side});
+
+    // Where the time goes, each beside the same baseline.
+    QList<OfficialCandidate> cards;
+    OfficialRanking::readSession(session, &cards);
+    ScoringGrid grid;
+    GridFile::read(session, &grid, nullptr, false);
+    Bench::compare(
+        QStringLiteral("official.part.cards"), QStringLiteral("of which: the session's cards read"),
         [&] {
-            Bench::plainRead(session);
-            Bench::plainRead(side);
+            QList<OfficialCandidate> read;
+            OfficialRanking::readSession(session, &read);
         },
-        5);
-    Bench::report(QStringLiteral("plain read of the session and grid files"), read);
-    // Where the time goes.
-    {
-        QList<OfficialCandidate> cards;
-        const double readCards = Bench::timeMs([&] { OfficialRanking::readSession(session, &cards); }, 3);
-        Bench::report(QStringLiteral("  of which: read the session's cards"), readCards, read);
-        ScoringGrid grid;
-        const double readGrid = Bench::timeMs([&] { GridFile::read(session, &grid, nullptr, false); }, 3);
-        Bench::report(QStringLiteral("  of which: read the grid without its scores"), readGrid, read);
-        const double build = Bench::timeMs([&] { OfficialRanking::build(cards, grid, Clock::today()); }, 3);
-        Bench::report(QStringLiteral("  of which: positions and tie-breaks"), build, read);
-    }
+        cat);
+    Bench::compare(
+        QStringLiteral("official.part.choices"), QStringLiteral("of which: the grid's choices read"),
+        [&] {
+            ScoringGrid read;
+            GridFile::read(session, &read, nullptr, false);
+        },
+        cat);
+    Bench::compare(
+        QStringLiteral("official.part.build"), QStringLiteral("of which: positions and tie-breaks"),
+        [&] { OfficialRanking::build(cards, grid, Clock::today()); }, cat);
+
+    // What the user waits for: the window made, both files read, the
+    // ranking built and its 10,000 lines in the table on screen.
     int ranked = 0;
-    const double ranking = Bench::timeMs(
+    Messages::setTestMode(true); // a warning would wait for an answer
+    Bench::compare(
+        QStringLiteral("ranking.official.10k"), QStringLiteral("official ranking window opened and filled"),
         [&] {
-            QList<OfficialCandidate> cards;
-            OfficialRanking::readSession(session, &cards);
-            ScoringGrid grid;
-            GridFile::read(session, &grid, nullptr, false);
-            const OfficialResult result = OfficialRanking::build(cards, grid, Clock::today());
-            ranked = int(result.ranked.size());
+            OfficialRankingWindow window(session, QStringLiteral("Concorso"));
+            window.show();
+            QApplication::processEvents();
+            ranked = window.grdGraduatoria->rowCount();
+            window.close();
         },
-        5);
-    Bench::report(QStringLiteral("official ranking: read both, tie-breaks, positions"), ranking, read);
-    Bench::addFigure({QStringLiteral("ranking.official.10k"),
-                      QStringLiteral("official ranking: session and grid read, tie-breaks, positions"), ranking,
-                      QStringLiteral("plain read of the session and grid files"), read});
-    std::printf("  (%d candidates ranked)\n", ranked);
+        cat);
+    Messages::resetTestState();
+    Messages::setTestMode(false);
+    std::printf("    (%d lines in the table)\n", ranked);
 }

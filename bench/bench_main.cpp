@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,23 +57,35 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
 }
 
+QString goalText(const Bench::Figure& f)
+{
+    const double goal = Bench::goalOf(f.figure);
+    if (goal <= 0)
+        return QStringLiteral("      ");
+    return QStringLiteral("%1%2").arg(f.ratio() <= goal ? QLatin1Char(' ') : QLatin1Char('!')).arg(goal, 5, 'f', 1);
+}
+
 QString row(const Bench::Figure& f)
 {
-    return QStringLiteral("  %1 %2 %3  x%4  %5 | %6")
+    return QStringLiteral("  %1 %2 %3 %4  x%5 %6  %7 | %8")
         .arg(f.figure.leftJustified(26, QLatin1Char(' ')))
         .arg(f.projectMs, 10, 'f', 1)
         .arg(f.baselineMs, 10, 'f', 1)
+        .arg(f.unit.leftJustified(2, QLatin1Char(' ')))
         .arg(f.ratio(), 5, 'f', 2)
+        .arg(goalText(f))
         .arg(f.baseline.leftJustified(40, QLatin1Char(' ')), f.label);
 }
 
 QString header()
 {
-    return QStringLiteral("  %1 %2 %3  %4  %5 | %6")
+    return QStringLiteral("  %1 %2 %3 %4  %5 %6  %7 | %8")
         .arg(QStringLiteral("figure").leftJustified(26, QLatin1Char(' ')))
-        .arg(QStringLiteral("project ms"), 10)
-        .arg(QStringLiteral("base ms"), 10)
+        .arg(QStringLiteral("project"), 10)
+        .arg(QStringLiteral("baseline"), 10)
+        .arg(QStringLiteral("  "))
         .arg(QStringLiteral(" ratio"))
+        .arg(QStringLiteral("  goal"))
         .arg(QStringLiteral("baseline").leftJustified(40, QLatin1Char(' ')), QStringLiteral("what is measured"));
 }
 
@@ -88,10 +101,17 @@ bool writeJson(const QString& path)
     for (const Bench::Figure& f : table()) {
         QJsonObject o;
         o.insert(QStringLiteral("figure"), f.figure);
-        o.insert(QStringLiteral("project_ms"), f.projectMs);
+        o.insert(QStringLiteral("label"), f.label);
+        o.insert(QStringLiteral("unit"), f.unit);
+        o.insert(QStringLiteral("project"), f.projectMs);
         o.insert(QStringLiteral("baseline"), f.baseline);
-        o.insert(QStringLiteral("baseline_ms"), f.baselineMs);
+        o.insert(QStringLiteral("baseline_value"), f.baselineMs);
         o.insert(QStringLiteral("ratio"), f.ratio());
+        const double goal = Bench::goalOf(f.figure);
+        if (goal > 0) {
+            o.insert(QStringLiteral("goal"), goal);
+            o.insert(QStringLiteral("within_goal"), f.ratio() <= goal);
+        }
         list.append(o);
     }
     const QByteArray bytes = QJsonDocument(list).toJson(QJsonDocument::Indented);
@@ -122,13 +142,18 @@ double medianMs(const Function& fn, int repeat)
     return median(times);
 }
 
-void compare(const QString& figure, const QString& label, const Function& project, const Baseline& baseline, int repeat)
+void compare(const QString& figure, const QString& label, const Function& project, const Baseline& baseline, int repeat,
+             const Function& before)
 {
     // Alternated, so that a busy moment of the machine weighs on both.
     QList<double> projectTimes;
     QList<double> baselineTimes;
     for (int i = 0; i < qMax(1, repeat); ++i) {
+        if (before)
+            before();
         projectTimes.append(elapsedMs(project));
+        if (before)
+            before();
         baselineTimes.append(elapsedMs(baseline.run));
     }
     addFigure({figure, label, median(projectTimes), baseline.name, median(baselineTimes)});
@@ -176,14 +201,14 @@ QString siblingProgram(const QString& name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-Baseline grep(const QString& needle, const QString& path)
+Baseline cat(const QStringList& paths)
 {
-    // grep -c ends with 1 when nothing matches: the exit code is not checked.
-    return {QStringLiteral("grep -a -c -i -F '%1'").arg(needle), [needle, path] {
-                runProgram(QStringLiteral("grep"),
-                           {QStringLiteral("-a"), QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("-F"),
-                            needle, path});
-            }};
+    QStringList names;
+    for (const QString& p : paths)
+        names << QFileInfo(p).fileName();
+    // runProgram sends the output to /dev/null.
+    return {QStringLiteral("cat ") + names.join(QLatin1Char(' ')),
+            [paths] { runProgram(QStringLiteral("cat"), paths); }};
 }
 
 Baseline copy(const QString& path)
@@ -195,46 +220,55 @@ Baseline copy(const QString& path)
             }};
 }
 
+double goalOf(const QString& figure)
+{
+    // The ratios users were promised, by the start of the figure's name.
+    static const QList<std::pair<QString, double>> goals {
+        {QStringLiteral("import.csv."), 3.0},       {QStringLiteral("export.xls."), 2.0},
+        {QStringLiteral("export.csv."), 2.0},       {QStringLiteral("search."), 1.5},
+        {QStringLiteral("ranking.official."), 2.0}, {QStringLiteral("startup.cold"), 1.5},
+        {QStringLiteral("memory."), 1.5},
+    };
+    for (const auto& [start, goal] : goals) {
+        if (figure.startsWith(start))
+            return goal;
+    }
+    return 0.0;
+}
+
+namespace {
+
+// A field of /proc/self/status, in megabytes; -1 if missing.
+double statusMb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+} // namespace
+
+double peakMemoryMb(const Function& fn)
+{
+    // Writing 5 to clear_refs resets the high-water mark (Linux 4.0 on).
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    const double before = statusMb("VmRSS:");
+    fn();
+    const double peak = statusMb("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : peak - before;
+}
+
 QString thousands(int n)
 {
     return n % 1000 == 0 ? QString::number(n / 1000) + QLatin1Char('k') : QString::number(n);
-}
-
-// --- older helpers ---------------------------------------------------------------
-
-double timeMs(const Function& fn, int repeat)
-{
-    double best = -1;
-    for (int i = 0; i < qMax(1, repeat); ++i) {
-        const double ms = elapsedMs(fn);
-        if (best < 0 || ms < best)
-            best = ms;
-    }
-    return best;
-}
-
-void report(const QString& label, double ms, double referenceMs)
-{
-    QString line = QStringLiteral("  %1 %2 ms").arg(label.leftJustified(58, QLatin1Char(' '))).arg(ms, 9, 'f', 2);
-    if (referenceMs > 0)
-        line += QStringLiteral("   (x%1 of the baseline)").arg(ms / referenceMs, 0, 'f', 1);
-    printLine(line);
-}
-
-qint64 plainRead(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    QByteArray block(4 * 1024 * 1024, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 n = file.read(block.data(), block.size());
-        if (n <= 0)
-            break;
-        total += n;
-    }
-    return total;
 }
 
 } // namespace Bench
@@ -258,8 +292,8 @@ int main(int argc, char** argv)
         wanted.remove(json, 2);
     }
 
-    printLine(QStringLiteral("Medians of 5 runs, project and baseline alternately; best of 3 of each for the long jobs "
-                             "(sheets, duplicates, official ranking). Baselines measured in the same run."));
+    printLine(QStringLiteral("Medians of interleaved pairs (project, baseline, project, ...), baselines measured in "
+                             "the same run; \"!\" marks a ratio above its goal."));
     printLine(header());
     for (const auto& [name, fn] : registry()) {
         bool run = wanted.isEmpty();

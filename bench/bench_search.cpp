@@ -1,7 +1,7 @@
 // The candidate search over 100,000- and 300,000-card archives, from the
 // window opened and "Cerca" clicked to the filled and laid-out result list,
 // with no filter, one selective filter and two loose ones; and the recontact
-// summary. Each beside grep of the same archive in the same run.
+// summary. Each beside cat of the same archive in the same run.
 #include "Bench.h"
 
 #include "base/core/ProgramFolder.h"
@@ -11,6 +11,7 @@
 #include "shared/ui/SummaryList.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,21 +44,23 @@ SELVORA_BENCHMARK("search: candidate search over 100,000 and 300,000 cards")
         ProgramFolder::setOverride(Bench::candidateFolder(cards));
         const QString archive = CandidateArchive::path();
         const QString n = Bench::thousands(cards);
-        // A text no card holds: grep reads the whole archive, as the search
-        // does; the same baseline for the three, so that their ratios compare.
-        const Bench::Baseline grep = Bench::grep(QStringLiteral("nessun riscontro"), archive);
+        // The archive's bytes read and dropped: a search cannot read less.
+        const Bench::Baseline cat = Bench::cat({archive});
         int found = 0;
         Bench::compare(
             QStringLiteral("search.nofilter.") + n, QStringLiteral("candidate search, no filter"),
-            [&] { found = searchOnce(QString(), QString()); }, grep);
+            [&] { found = searchOnce(QString(), QString()); }, cat);
         std::printf("    (%d cards listed)\n", found);
+        Bench::addFigure({QStringLiteral("memory.search.") + n, QStringLiteral("memory a search with no filter takes"),
+                          Bench::peakMemoryMb([&] { searchOnce(QString(), QString()); }),
+                          QStringLiteral("archive size"), QFileInfo(archive).size() / 1e6, QStringLiteral("MB")});
         Bench::compare(
             QStringLiteral("search.onefilter.") + n, QStringLiteral("candidate search, name \"rossi mario\""),
-            [&] { found = searchOnce(QStringLiteral("rossi mario"), QString()); }, grep);
+            [&] { found = searchOnce(QStringLiteral("rossi mario"), QString()); }, cat);
         std::printf("    (%d cards listed)\n", found);
         Bench::compare(
             QStringLiteral("search.twofilters.") + n, QStringLiteral("candidate search, name \"i\" + birthplace \"a\""),
-            [&] { found = searchOnce(QStringLiteral("i"), QStringLiteral("a")); }, grep);
+            [&] { found = searchOnce(QStringLiteral("i"), QStringLiteral("a")); }, cat);
         std::printf("    (%d cards listed)\n", found);
         if (cards == 100000) {
             Bench::compare(
@@ -69,7 +72,7 @@ SELVORA_BENCHMARK("search: candidate search over 100,000 and 300,000 cards")
                     QApplication::processEvents();
                     found = window.lstRecords->count();
                 },
-                grep);
+                cat);
             std::printf("    (%d cards listed)\n", found);
         }
         ProgramFolder::clearOverride();

@@ -1,6 +1,9 @@
-// The .xlsx and .csv exports of a 100,000-card archive, and the import of a
-// 100,000-row .csv file into an empty archive, each beside a plain read and
-// write of the same bytes in the same run.
+// The exports of the candidate archive (.xls, .xlsx, .csv) and the import of
+// the .csv back into an empty archive, at 100,000 and 300,000 cards: the
+// export window's opening beside cat of the archive, each export click to
+// the written file beside cp of the archive (the .xlsx beside libxlsxwriter
+// writing the same cells itself), and the import beside a plain parse of the
+// same .csv and a write of the same records. Medians of interleaved pairs.
 #include "Bench.h"
 
 #include "base/core/ProgramFolder.h"
@@ -11,13 +14,18 @@
 #include "candidates/ui/ExpCandidati.h"
 #include "shared/ui/PictureButton.h"
 #include "sheets/core/CsvReader.h"
+#include "sheets/core/SpreadsheetExport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <xlsxwriter.h>
+
 #include <cstdio>
-#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -67,18 +75,104 @@ bool writeArchive(const QString& path, int n)
     return file.flush();
 }
 
-// Reads a file in 4 MB blocks and writes bytes of zeros to another in 4 MB
-// blocks: the least any reading and writing of those sizes costs.
-void plainReadWrite(const QString& from, qint64 bytes, const QString& to)
+// The table's cells as UTF-8, with the headings first: what a program that
+// holds them already would hand to libxlsxwriter.
+struct PlainCells
 {
-    Bench::plainRead(from);
-    QFile out(to);
+    QList<QByteArray> headings;
+    std::vector<QByteArray> cells;
+    int columns = 0;
+};
+
+PlainCells cellsOf(const ExportWindow& window)
+{
+    PlainCells out;
+    const ExportTable& table = window.model()->table();
+    out.columns = table.columnCount();
+    for (int c = 0; c < out.columns; ++c)
+        out.headings << window.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toUtf8();
+    out.cells.reserve(size_t(table.rowCount()) * size_t(out.columns));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < out.columns; ++c)
+            out.cells.push_back(table.value(r, c).toUtf8());
+    }
+    return out;
+}
+
+// libxlsxwriter on its own, constant-memory mode as the program uses it.
+void plainXlsx(const PlainCells& cells, const QString& path)
+{
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new_opt(name.constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Candidati");
+    for (int c = 0; c < cells.columns; ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), cells.headings.at(c).constData(), nullptr);
+    const size_t rows = cells.columns ? cells.cells.size() / size_t(cells.columns) : 0;
+    for (size_t r = 0; r < rows; ++r) {
+        for (int c = 0; c < cells.columns; ++c) {
+            const QByteArray& cell = cells.cells[r * size_t(cells.columns) + size_t(c)];
+            if (!cell.isEmpty())
+                worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), cell.constData(), nullptr);
+        }
+    }
+    workbook_close(workbook);
+}
+
+// Where the plain parse leaves its count, so that no compiler drops it.
+volatile qsizetype g_parsedFields = 0;
+
+// A plain parse of a ';'-separated UTF-8 file with quoted fields: every
+// field found and unquoted into one reused buffer.
+void plainCsvParse(const QByteArray& bytes)
+{
+    std::string field;
+    field.reserve(4096);
+    qsizetype rows = 0;
+    qsizetype fields = 0;
+    bool quoted = false;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p < end) {
+        const char c = *p++;
+        if (quoted) {
+            if (c == '"') {
+                if (p < end && *p == '"') {
+                    field.push_back('"');
+                    ++p;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field.push_back(c);
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ';' || c == ',') {
+            ++fields;
+            field.clear();
+        } else if (c == '\n') {
+            ++fields;
+            ++rows;
+            field.clear();
+        } else if (c != '\r') {
+            field.push_back(c);
+        }
+    }
+    g_parsedFields = fields + rows;
+}
+
+// Writes bytes to a new file and asks the disk to keep them, as an import's
+// append does at its end.
+void plainDurableWrite(const QByteArray& bytes, const QString& path)
+{
+    QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    const QByteArray block(4 * 1024 * 1024, '\0');
-    for (qint64 left = bytes; left > 0; left -= block.size())
-        out.write(block.constData(), qMin<qint64>(left, block.size()));
+    out.write(bytes);
     out.flush();
+    ::fsync(out.handle());
 }
 
 double megabytes(const QString& path)
@@ -86,86 +180,132 @@ double megabytes(const QString& path)
     return QFileInfo(path).size() / 1e6;
 }
 
-} // namespace
-
-SELVORA_BENCHMARK("sheets: 100,000 cards to .xlsx and .csv, and a 100,000-row .csv imported")
+// The import as the window does it: the .csv read, the archive's keys read,
+// the headings matched, every row checked and the cards stored.
+int importCsv(const QString& csv, const QString& archive)
 {
+    SheetTable table;
+    QString error;
+    if (!CsvReader::read(csv, &table, &error))
+        return -1;
+    CandidateImport::ArchiveKeys keys;
+    CandidateImport::readArchiveKeys(archive, &keys, &error);
+    CandidateImport::Options options;
+    options.fromCsv = true;
+    const QVector<int> mapping = CandidateImport::mapHeadings(table.row(0));
+    const CandidateImport::Preview preview = CandidateImport::preview(table, mapping, options, keys);
+    return CandidateImport::store(archive, table, mapping, options, preview, true).added;
+}
+
+void sheets(int cards)
+{
+    const QString n = Bench::thousands(cards);
     QTemporaryDir dir;
     ProgramFolder::setOverride(dir.path());
     const QString archive = CandidateArchive::path();
-    if (!writeArchive(archive, 100000)) {
+    if (!writeArchive(archive, cards)) {
         std::printf("  cannot write the archive\n");
         ProgramFolder::clearOverride();
         return;
     }
+    std::printf("  archive of %d cards, %.0f MB\n", cards, megabytes(archive));
+    const Bench::Baseline cp = Bench::copy(archive);
+
+    // The two questions of the .xls command are answered without boxes, and
+    // no finished file is handed to a spreadsheet program.
     Messages::setTestMode(true);
     TMisc::setTestMode(true);
 
-    std::unique_ptr<TfrmExpCandidati> w(new TfrmExpCandidati);
-    w->show(); // fills the grid once; the commands below write from it
-    const QString xlsx = w->xlsxPath();
-    const QString csv = w->csvPath();
+    Bench::compare(
+        QStringLiteral("export.window.") + n, QStringLiteral("export window opened, its grid filled"),
+        [] {
+            TfrmExpCandidati window;
+            window.show();
+        },
+        Bench::cat({archive}), 3);
 
-    const double toXlsx = Bench::timeMs([&] {
-        Messages::queueAnswer(Messages::Answer::No);
-        w->cmdEsportaXlsx->click();
-    });
-    const QString scratch = dir.filePath(QStringLiteral("scratch.bin"));
-    const double xlsxPlain = Bench::timeMs([&] { plainReadWrite(archive, QFileInfo(xlsx).size(), scratch); });
-    Bench::report(QStringLiteral("plain read of the archive (%1 MB) + write of %2 MB")
-                      .arg(megabytes(archive), 0, 'f', 0)
-                      .arg(megabytes(xlsx), 0, 'f', 1),
-                  xlsxPlain);
-    Bench::report(QStringLiteral("export to .xlsx (%1 MB)").arg(megabytes(xlsx), 0, 'f', 1), toXlsx, xlsxPlain);
-    Bench::addFigure({QStringLiteral("export.xlsx.100k"), QStringLiteral("archive exported to .xlsx"), toXlsx,
-                      QStringLiteral("plain read of the archive + write of as many bytes"), xlsxPlain});
+    TfrmExpCandidati window;
+    window.show();
+    const QString xls = window.exportPath();
+    const QString xlsx = window.xlsxPath();
+    const QString csv = window.csvPath();
+    Bench::compare(
+        QStringLiteral("export.xls.") + n, QStringLiteral("click to .xls written"),
+        [&] {
+            Messages::queueAnswer(Messages::Answer::Yes);
+            Messages::queueAnswer(Messages::Answer::No);
+            window.cmdEsporta->click();
+        },
+        cp, 3);
+    Bench::compare(
+        QStringLiteral("export.csv.") + n, QStringLiteral("click to .csv written"),
+        [&] {
+            Messages::queueAnswer(Messages::Answer::No);
+            window.cmdEsportaCsv->click();
+        },
+        cp, 3);
+    const PlainCells cells = cellsOf(window);
+    const QString plainBook = dir.filePath(QStringLiteral("plain.xlsx"));
+    Bench::compare(
+        QStringLiteral("export.xlsx.") + n, QStringLiteral("click to .xlsx written"),
+        [&] {
+            Messages::queueAnswer(Messages::Answer::No);
+            window.cmdEsportaXlsx->click();
+        },
+        {QStringLiteral("libxlsxwriter writing the same cells"), [&] { plainXlsx(cells, plainBook); }}, 3);
+    std::printf("    (.xls %.0f MB, .xlsx %.1f MB, .csv %.1f MB)\n", megabytes(xls), megabytes(xlsx), megabytes(csv));
+    Bench::addFigure({QStringLiteral("memory.export.") + n, QStringLiteral("memory the export window and .xls take"),
+                      Bench::peakMemoryMb([&] {
+                          TfrmExpCandidati other;
+                          other.show();
+                          Messages::queueAnswer(Messages::Answer::Yes);
+                          Messages::queueAnswer(Messages::Answer::No);
+                          other.cmdEsporta->click();
+                      }),
+                      QStringLiteral("archive size"), megabytes(archive), QStringLiteral("MB")});
 
-    const double toCsv = Bench::timeMs([&] {
-        Messages::queueAnswer(Messages::Answer::No);
-        w->cmdEsportaCsv->click();
-    });
-    const double csvPlain = Bench::timeMs([&] { plainReadWrite(archive, QFileInfo(csv).size(), scratch); });
-    Bench::report(QStringLiteral("plain read of the archive (%1 MB) + write of %2 MB")
-                      .arg(megabytes(archive), 0, 'f', 0)
-                      .arg(megabytes(csv), 0, 'f', 1),
-                  csvPlain);
-    Bench::report(QStringLiteral("export to .csv (%1 MB)").arg(megabytes(csv), 0, 'f', 1), toCsv, csvPlain);
-    Bench::addFigure({QStringLiteral("export.csv.100k"), QStringLiteral("archive exported to .csv"), toCsv,
-                      QStringLiteral("plain read of the archive + write of as many bytes"), csvPlain});
-    w.reset();
-
-    // The import: the .csv just written, into an empty archive in another
-    // folder, read, matched, checked and stored.
+    // The import of the .csv just written into an empty archive elsewhere;
+    // its baseline writes the very records the import stored.
     QTemporaryDir target;
     const QString imported = target.filePath(CandidateArchive::fileName());
-    int added = 0;
-    const double import = Bench::timeMs([&] {
-        QFile::remove(imported);
-        SheetTable table;
-        QString error;
-        if (!CsvReader::read(csv, &table, &error))
-            return;
-        CandidateImport::ArchiveKeys keys;
-        CandidateImport::readArchiveKeys(imported, &keys, &error);
-        CandidateImport::Options options;
-        options.fromCsv = true;
-        const QVector<int> mapping = CandidateImport::mapHeadings(table.row(0));
-        const CandidateImport::Preview preview = CandidateImport::preview(table, mapping, options, keys);
-        added = CandidateImport::store(imported, table, mapping, options, preview, true).added;
-    });
-    const double importPlain =
-        Bench::timeMs([&] { plainReadWrite(csv, QFileInfo(imported).size(), target.filePath("scratch.bin")); });
-    Bench::report(QStringLiteral("plain read of the .csv (%1 MB) + write of %2 MB")
-                      .arg(megabytes(csv), 0, 'f', 1)
-                      .arg(megabytes(imported), 0, 'f', 0),
-                  importPlain);
-    Bench::report(QStringLiteral("import of the .csv: %1 cards added").arg(added), import, importPlain);
-    Bench::addFigure({QStringLiteral("import.csv.100k"),
-                      QStringLiteral("100,000-row .csv imported into an empty archive"), import,
-                      QStringLiteral("plain read of the .csv + write of the archive's bytes"), importPlain});
+    QFile::remove(imported);
+    int added = importCsv(csv, imported);
+    QFile stored(imported);
+    const QByteArray records = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+    stored.close();
+    const QString scratch = target.filePath(QStringLiteral("scratch.bin"));
+    Bench::compare(
+        QStringLiteral("import.csv.") + n, QStringLiteral(".csv imported into an empty archive"),
+        [&] {
+            QFile::remove(imported);
+            added = importCsv(csv, imported);
+        },
+        {QStringLiteral("plain parse of the .csv + write of the same records, fsync"),
+         [&] {
+             QFile in(csv);
+             if (in.open(QIODevice::ReadOnly))
+                 plainCsvParse(in.readAll());
+             plainDurableWrite(records, scratch);
+         }},
+        3);
+    std::printf("    (%d cards added)\n", added);
+    Bench::addFigure({QStringLiteral("memory.import.") + n, QStringLiteral("memory the .csv import takes"),
+                      Bench::peakMemoryMb([&] {
+                          QFile::remove(imported);
+                          importCsv(csv, imported);
+                      }),
+                      QStringLiteral("archive size"), megabytes(imported), QStringLiteral("MB")});
 
     Messages::resetTestState();
     Messages::setTestMode(false);
     TMisc::setTestMode(false);
     ProgramFolder::clearOverride();
+}
+
+} // namespace
+
+SELVORA_BENCHMARK("sheets: archive exports and .csv import at 100,000 and 300,000 cards")
+{
+    for (const int cards : {100000, 300000})
+        sheets(cards);
 }
