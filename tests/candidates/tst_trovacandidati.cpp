@@ -455,6 +455,45 @@ private slots:
         QCOMPARE(CandidateSearch::countText(12345), QStringLiteral("Il presente riepilogo contiene 12345 schede"));
     }
 
+    // The search writes its lines straight from the record bytes; they must
+    // be the lines of the decoded cards, or a chosen line would no longer
+    // find its card.
+    void lineOfARecordIsTheLineOfItsCard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("lengthByte"); // of the name, -1 as written
+        QTest::newRow("plain") << QStringLiteral("Rossi Mario") << QStringLiteral("Subito") << -1;
+        QTest::newRow("blanks and controls")
+            << QStringLiteral(" \t Bianchi Anna\x01 ") << QStringLiteral("\r\n nota \x1f") << -1;
+        QTest::newRow("longer than its column")
+            << QStringLiteral("Abbondanzieri Bartolomeo Carlo Maria") << QString() << -1;
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << QStringLiteral("D\u2019Amico Nicolò €") << QStringLiteral("\u201Cottimo\u201D \u2013 sì") << -1;
+        QTest::newRow("empty") << QString() << QString() << -1;
+        QTest::newRow("note as long as its field")
+            << QStringLiteral("Neri") << QString(TSchedaCandidato::maxChars(TSchedaCandidato::fNote), QLatin1Char('n'))
+            << -1;
+        QTest::newRow("length byte past the width") << QStringLiteral("Verdi Luca") << QStringLiteral("x") << 255;
+    }
+
+    void lineOfARecordIsTheLineOfItsCard()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, note);
+        QFETCH(int, lengthByte);
+        TSchedaCandidato s;
+        s.Candidato = name;
+        s.CodFisc = QStringLiteral("RSSMRA80B01H501U");
+        s.Cel = QStringLiteral(" 333 ");
+        s.Settore = QStringLiteral("Amministrazione & contabilità generale");
+        s.Note = note;
+        QByteArray record = s.encode();
+        if (lengthByte >= 0)
+            record[TSchedaCandidato::fieldOffset(TSchedaCandidato::fCandidato)] = char(lengthByte);
+        QCOMPARE(CandidateSearch::line(record.constData()), CandidateSearch::line(TSchedaCandidato::decode(record)));
+    }
+
     void missingArchiveIsCreatedEmpty()
     {
         QVERIFY(!QFile::exists(m_folder->file(kArchive)));

@@ -52,14 +52,19 @@ QByteArray encode(const QString& text)
     return out;
 }
 
+QChar* decodeInto(const char* data, qsizetype length, QChar* out)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
+    }
+    return out + length;
+}
+
 QString decode(const char* data, qsizetype length)
 {
     QString out(length, Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (qsizetype i = 0; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
-    }
+    decodeInto(data, length, out.data());
     return out;
 }
 

@@ -10,6 +10,9 @@ namespace Cp1252 {
 
 QByteArray encode(const QString& text);
 QString decode(const char* data, qsizetype length);
+// Decodes length bytes into out, which has room for them; returns the end
+// of what was written.
+QChar* decodeInto(const char* data, qsizetype length, QChar* out);
 inline QString decode(const QByteArray& bytes)
 {
     return decode(bytes.constData(), bytes.size());

@@ -1,6 +1,7 @@
 // The candidate search and the recontact summary over the archive file.
 #include "candidates/core/CandidateSearch.h"
 
+#include "base/core/Cp1252.h"
 #include "base/core/RecordFile.h"
 #include "base/core/TextRules.h"
 
@@ -35,16 +36,67 @@ QString line(const TSchedaCandidato& s)
     return line;
 }
 
+namespace {
+
+// A field's bytes trimmed of codes up to 32 at both ends (a Windows-1252
+// byte up to 32 is the character with that code, so trimming the bytes
+// trims the text).
+QByteArrayView trimmedField(const char* record, TSchedaCandidato::Campo c)
+{
+    const char* start;
+    qsizetype length = RecordSearch::text(record, field(c), &start);
+    while (length > 0 && static_cast<unsigned char>(*start) <= 32) {
+        ++start;
+        --length;
+    }
+    while (length > 0 && static_cast<unsigned char>(start[length - 1]) <= 32)
+        --length;
+    return QByteArrayView(start, length);
+}
+
+QChar* put(QChar* out, QLatin1String text)
+{
+    for (const char c : text)
+        *out++ = QLatin1Char(c);
+    return out;
+}
+
+// The text cut to the column's width, then blanks up to it.
+QChar* putColumn(QChar* out, QByteArrayView text, int width)
+{
+    const qsizetype n = qMin<qsizetype>(text.size(), width);
+    out = Cp1252::decodeInto(text.data(), n, out);
+    for (qsizetype i = n; i < width; ++i)
+        *out++ = QLatin1Char(' ');
+    return out;
+}
+
+} // namespace
+
 QString line(const char* record)
 {
+    // The same line as line(TSchedaCandidato) of the decoded card, written
+    // straight from the record into a string of its final size: a search
+    // makes one per card listed.
     using S = TSchedaCandidato;
-    TSchedaCandidato s;
-    s.Candidato = S::candidato(record);
-    s.CodFisc = S::codFisc(record);
-    s.Cel = S::cel(record);
-    s.Settore = S::settore(record);
-    s.Note = S::note(record);
-    return line(s);
+    static constexpr QLatin1String fiscalCode("  C.F. ");
+    static constexpr QLatin1String mobile("  Cel. ");
+    static constexpr QLatin1String sector("  Settore: ");
+    static constexpr QLatin1String note("  Note: ");
+    const QByteArrayView noteText = trimmedField(record, S::fNote);
+    QString out(30 + fiscalCode.size() + 16 + mobile.size() + 16 + sector.size() + 24 + note.size() + noteText.size(),
+                Qt::Uninitialized);
+    QChar* p = out.data();
+    p = putColumn(p, trimmedField(record, S::fCandidato), 30);
+    p = put(p, fiscalCode);
+    p = putColumn(p, trimmedField(record, S::fCodFisc), 16);
+    p = put(p, mobile);
+    p = putColumn(p, trimmedField(record, S::fCel), 16);
+    p = put(p, sector);
+    p = putColumn(p, trimmedField(record, S::fSettore), 24);
+    p = put(p, note);
+    Cp1252::decodeInto(noteText.data(), noteText.size(), p);
+    return out;
 }
 
 QString countText(int n)
