@@ -194,7 +194,7 @@ int importCsv(const QString& csv, const QString& archive)
     options.fromCsv = true;
     const QVector<int> mapping = CandidateImport::mapHeadings(table.row(0));
     const CandidateImport::Preview preview = CandidateImport::preview(table, mapping, options, keys);
-    return CandidateImport::store(archive, table, mapping, options, preview, true).added;
+    return CandidateImport::store(archive, preview, true).added;
 }
 
 void sheets(int cards)

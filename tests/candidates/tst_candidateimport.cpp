@@ -492,7 +492,7 @@ private slots:
         options.fromCsv = true;
         const QVector<int> m = mapHeadings(table.row(0));
         const Preview p = preview(table, m, options, keys);
-        const Outcome o = store(CandidateArchive::path(), table, m, options, p, includeWarned);
+        const Outcome o = store(CandidateArchive::path(), p, includeWarned);
         QVERIFY(o.ok);
         QCOMPARE(o.firstPosition, 2);
         QCOMPARE(o.added, includeWarned ? 3 : 2);
@@ -546,7 +546,7 @@ private slots:
         Outcome o;
         {
             FailingWrites full(budget);
-            o = store(CandidateArchive::path(), table, m, options, p, false);
+            o = store(CandidateArchive::path(), p, false);
         }
         QVERIFY(!o.ok);
         QCOMPARE(o.added, 0);
@@ -587,7 +587,7 @@ private slots:
         Options options;
         options.fromCsv = true;
         const QVector<int> m = mapHeadings(table.row(0));
-        const Outcome o = store(CandidateArchive::path(), table, m, options, preview(table, m, options, {}), true);
+        const Outcome o = store(CandidateArchive::path(), preview(table, m, options, {}), true);
         QVERIFY(!o.ok);
         QVERIFY2(o.error.startsWith(QStringLiteral("Attenzione: l'ultima importazione di candidati non è terminata")),
                  qPrintable(o.error));
@@ -596,7 +596,7 @@ private slots:
         QCOMPARE(folder.read(QStringLiteral("Archivio_Candidati.pro")), before);
         QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("Archivio_Candidati.pro.aggiunta"))));
         // The next import goes in.
-        const Outcome again = store(CandidateArchive::path(), table, m, options, preview(table, m, options, {}), true);
+        const Outcome again = store(CandidateArchive::path(), preview(table, m, options, {}), true);
         QVERIFY(again.ok);
         QCOMPARE(again.added, 1);
     }
@@ -612,7 +612,7 @@ private slots:
         const SheetTable table = csv("Cognome e nome\r\nRossi\r\n");
         Options options;
         const QVector<int> m = mapHeadings(table.row(0));
-        const Outcome o = store(CandidateArchive::path(), table, m, options, preview(table, m, options, keys), true);
+        const Outcome o = store(CandidateArchive::path(), preview(table, m, options, keys), true);
         QVERIFY(!o.ok);
         QVERIFY(QFileInfo(folder.file(QStringLiteral("Archivio_Candidati.pro"))).isDir());
     }
@@ -689,7 +689,7 @@ private slots:
         const Preview p = preview(table, m, options, keys);
         for (const RowNotes& n : p.rows)
             QVERIFY2(n.verdict == Verdict::Ready, qPrintable(n.reasons.join(u'|')));
-        const Outcome o = store(CandidateArchive::path(), table, m, options, p, false);
+        const Outcome o = store(CandidateArchive::path(), p, false);
         QVERIFY(o.ok);
         QCOMPARE(o.added, 3);
         QCOMPARE(target.read(QStringLiteral("Archivio_Candidati.pro")), original);

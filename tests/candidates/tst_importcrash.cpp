@@ -141,8 +141,7 @@ private:
     const CandidateImport::Preview preview = CandidateImport::preview(table, mapping, options, keys);
     std::fputs("pronto\n", stdout);
     std::fflush(stdout);
-    const CandidateImport::Outcome outcome =
-        CandidateImport::store(CandidateArchive::path(), table, mapping, options, preview, true);
+    const CandidateImport::Outcome outcome = CandidateImport::store(CandidateArchive::path(), preview, true);
     std::_Exit(outcome.ok && outcome.added == kRows ? 0 : 3);
 }
 

@@ -71,6 +71,57 @@ private slots:
         QCOMPARE(table.sourceRow(3), 5);
     }
 
+    // The reader scans the file's bytes and decodes each value on its own:
+    // quotes, separators and line ends must split the values as they split
+    // the text, whatever characters stand next to them.
+    void valuesAtTheirEdges_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QStringEncoder utf16(QStringEncoder::Utf16LE);
+        QTest::newRow("quote inside a plain value is text")
+            << QByteArray("a;b\nx\"y;z\"\"w\n") << QList<QStringList> {{"a", "b"}, {"x\"y", "z\"\"w"}};
+        QTest::newRow("text after the closing quote is kept")
+            << QByteArray("a;b\n\"x\"y;\"p\" q\n") << QList<QStringList> {{"a", "b"}, {"xy", "p q"}};
+        QTest::newRow("empty quotes then a new quoted value")
+            << QByteArray("a\n\"\"\"b\"\n") << QList<QStringList> {{"a"}, {"\"b"}};
+        QTest::newRow("quotes after empty quotes and text are text")
+            << QByteArray("a;b\n\"\"\"\";\"\"x\"y\"\n") << QList<QStringList> {{"a", "b"}, {"\"", "x\"y\""}};
+        QTest::newRow("utf-8 next to separators and quotes")
+            << QByteArray("\xC3\xA0;\"\xE2\x82\xAC\";\xC3\xB2\"\xC3\xB9\n\xF0\x9F\x98\x80;\xC3\xA8\n")
+            << QList<QStringList> {{QStringLiteral("à"), QStringLiteral("€"), QStringLiteral("ò\"ù")},
+                                   {QStringLiteral("\U0001F600"), QStringLiteral("è")}};
+        QTest::newRow("windows-1252 next to separators and quotes")
+            << QByteArray("\x80;\"\x93x\x94\";\xE0\"\n\xE8;\x9C\n")
+            << QList<QStringList> {{QStringLiteral("€"), QStringLiteral("“x”"), QStringLiteral("à\"")},
+                                   {QStringLiteral("è"), QStringLiteral("œ")}};
+        QTest::newRow("carriage returns alone end lines")
+            << QByteArray("a;b\rc;d\r\re;f") << QList<QStringList> {{"a", "b"}, {"c", "d"}, {"e", "f"}};
+        QTest::newRow("separators only is no row")
+            << QByteArray("a;b\n;;\n ;\n") << QList<QStringList> {{"a", "b"}, {" ", ""}};
+        QTest::newRow("mark-like character inside a value") << QByteArray("\xEF\xBB\xBF"
+                                                                          "a;\xEF\xBB\xBF"
+                                                                          "b\n")
+                                                            << QList<QStringList> {{"a", QStringLiteral("\uFEFFb")}};
+        QTest::newRow("utf-16 with a quoted line break")
+            << QByteArray("\xFF\xFE") + QByteArray(utf16.encode(QStringLiteral("n;\"r1\nr2\";città\n")))
+            << QList<QStringList> {{"n", "r1\nr2", QStringLiteral("città")}};
+        QTest::newRow("last row without a line end, empty last value")
+            << QByteArray("a;b\nc;") << QList<QStringList> {{"a", "b"}, {"c", ""}};
+    }
+    void valuesAtTheirEdges()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QStringList>, rows);
+        SheetTable table;
+        QString error;
+        QVERIFY2(CsvReader::parse(bytes, &table, &error), qPrintable(error));
+        QList<QStringList> read;
+        for (int r = 0; r < table.rowCount(); ++r)
+            read.append(table.row(r));
+        QCOMPARE(read, rows);
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <array>
+#include <cstring>
 
 namespace CandidateImport {
 
@@ -130,6 +131,46 @@ const QHash<QString, int>& headingTable()
         return t;
     }();
     return table;
+}
+
+// Whether every character is ASCII or a Latin-1 letter or sign (U+00A0 to
+// U+00FF): the code page keeps each as one byte of the same value.
+bool plainLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF))
+            return false;
+    }
+    return true;
+}
+
+// A card's record without the blank (zero) bytes that pad its fields: each
+// field's length byte and text, in the record's order. Kept between the
+// preview and the store, a fifth of the record's size or less.
+QByteArray packed(const QByteArray& record)
+{
+    QByteArray out;
+    out.reserve(256);
+    for (int i = 0; i < C::CampoCount; ++i) {
+        const auto field = C::Campo(i);
+        const char* at = record.constData() + C::fieldOffset(field);
+        out.append(at, 1 + qMin(int(quint8(at[0])), C::maxChars(field)));
+    }
+    return out;
+}
+
+QByteArray unpacked(QByteArrayView packedRecord)
+{
+    QByteArray record(C::Size, '\0');
+    qsizetype from = 0;
+    for (int i = 0; i < C::CampoCount; ++i) {
+        const auto field = C::Campo(i);
+        const int n = 1 + quint8(packedRecord.at(from));
+        std::memcpy(record.data() + C::fieldOffset(field), packedRecord.data() + from, size_t(n));
+        from += n;
+    }
+    return record;
 }
 
 bool isDateField(int field)
@@ -267,13 +308,15 @@ QString dateFromSerial(const QString& text)
     // Whole days (a time of day may follow as a fraction) from 1 (1 January
     // 1900) to 2958465 (31 December 9999), counted the way spreadsheets do,
     // from 30 December 1899.
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || v < 1 || v >= 2958466 || text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-        return QString();
+    // Only digits and a point: a date as the card writes it ("15/07/2023")
+    // is turned down here, before any number is read.
     for (const QChar c : text)
         if (!c.isDigit() && c != u'.')
             return QString();
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || v < 1 || v >= 2958466)
+        return QString();
     return QDate(1899, 12, 30).addDays(qint64(v)).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -337,14 +380,17 @@ TSchedaCandidato cardOf(const SheetTable& table, const QVector<int>& mapping, in
             continue;
         const QString raw = table.cell(row, c).toString();
         QString value = TextRules::trimmed(options.fromCsv ? CsvExport::unguarded(raw) : raw);
-        const QString label = target == Surname ? QStringLiteral("Cognome")
-            : target == GivenName               ? QStringLiteral("Nome")
-                                                : caption(target);
+        // Named only in a warning: most rows have none.
+        const auto label = [target] {
+            return target == Surname  ? QStringLiteral("Cognome")
+                : target == GivenName ? QStringLiteral("Nome")
+                                      : caption(target);
+        };
         if (table.isFormula(row, c))
             warn(QStringLiteral("%1: la cella contiene una formula, importato il valore calcolato %2")
-                     .arg(label, quoted(value)));
+                     .arg(label(), quoted(value)));
         else if (options.fromCsv && raw.startsWith(QLatin1Char('=')))
-            warn(QStringLiteral("%1: il valore sembra una formula, importato come testo").arg(label));
+            warn(QStringLiteral("%1: il valore sembra una formula, importato come testo").arg(label()));
         if (target == Surname) {
             surname = value;
             continue;
@@ -357,7 +403,8 @@ TSchedaCandidato cardOf(const SheetTable& table, const QVector<int>& mapping, in
         if (isDateField(field)) {
             const QString date = dateFromSerial(value);
             if (!date.isEmpty()) {
-                warn(QStringLiteral("%1: il numero %2 è stato letto come la data %3").arg(label, quoted(value), date));
+                warn(
+                    QStringLiteral("%1: il numero %2 è stato letto come la data %3").arg(label(), quoted(value), date));
                 value = date;
             }
         }
@@ -368,7 +415,7 @@ TSchedaCandidato cardOf(const SheetTable& table, const QVector<int>& mapping, in
         } else if (field == C::fRicontatta) {
             const int flag = yesNo(value);
             if (flag < 0)
-                warn(QStringLiteral("%1: valore %2 non riconosciuto, registrato «No»").arg(label, quoted(value)));
+                warn(QStringLiteral("%1: valore %2 non riconosciuto, registrato «No»").arg(label(), quoted(value)));
             value = C::flag(flag == 1);
         }
         card.field(field) = value;
@@ -401,9 +448,19 @@ TSchedaCandidato cardOf(const SheetTable& table, const QVector<int>& mapping, in
         const QString& value = card.field(f.field);
         if (value.isEmpty())
             continue;
+        const int width = C::maxChars(f.field);
+        if (plainLatin1(value)) {
+            // One byte per character, each the same: nothing to encode to
+            // know what is kept.
+            if (value.size() > width)
+                warn(QStringLiteral("%1: testo di %2 caratteri tagliato a %3")
+                         .arg(QString::fromUtf8(f.caption))
+                         .arg(value.size())
+                         .arg(width));
+            continue;
+        }
         const bool lossy = !Cp1252::unencodable(value).isEmpty();
         const QByteArray bytes = Cp1252::encode(value);
-        const int width = C::maxChars(f.field);
         if (lossy)
             warn(QStringLiteral("%1: caratteri che l'archivio non può contenere, sarà registrato come %2")
                      .arg(QString::fromUtf8(f.caption), quoted(Cp1252::decode(bytes.left(width)))));
@@ -448,14 +505,17 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
     out.columns = columnWarnings(table.row(0), mapping);
     const int rows = table.rowCount() - 1;
     out.rows.resize(qMax(0, rows));
+    out.records.resize(qMax(0, rows));
     QHash<QByteArray, int> codes; // key -> earlier data row
     QHash<QByteArray, int> names;
     for (int r = 1; r <= rows; ++r) {
         RowNotes& notes = out.rows[r - 1];
         const TSchedaCandidato card = cardOf(table, mapping, r, options, &notes);
+        QByteArray record;
         if (notes.verdict != Verdict::Refused) {
             // On the bytes that would be stored, with the duplicate scan's keys.
-            const Duplicates::Keys keys = Duplicates::keysOf(card.encode().constData());
+            record = card.encode();
+            const Duplicates::Keys keys = Duplicates::keysOf(record.constData());
             const QByteArray& code = keys.code;
             const QByteArray& nb = keys.nameAndDate;
             QString duplicate;
@@ -478,6 +538,9 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
             if (!nb.isEmpty() && !names.contains(nb))
                 names.insert(nb, r);
         }
+        if (notes.verdict == Verdict::Ready || notes.verdict == Verdict::Warning) {
+            out.records[r - 1] = packed(record);
+        }
         switch (notes.verdict) {
         case Verdict::Ready:
             ++out.ready;
@@ -496,8 +559,7 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
     return out;
 }
 
-Outcome store(const QString& archivePath, const SheetTable& table, const QVector<int>& mapping, const Options& options,
-              const Preview& preview, bool includeWarned)
+Outcome store(const QString& archivePath, const Preview& preview, bool includeWarned)
 {
     Outcome out;
     out.skippedRefused = preview.refused;
@@ -528,8 +590,7 @@ Outcome store(const QString& archivePath, const SheetTable& table, const QVector
             const Verdict v = preview.rows.at(r).verdict;
             ++r;
             if (v == Verdict::Ready || (includeWarned && v == Verdict::Warning)) {
-                RowNotes notes;
-                *record = cardOf(table, mapping, r, options, &notes).encode();
+                *record = unpacked(preview.records.at(r - 1));
                 return true;
             }
         }

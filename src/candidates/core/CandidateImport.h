@@ -88,6 +88,9 @@ TSchedaCandidato cardOf(const SheetTable& table, const QVector<int>& mapping, in
 struct Preview
 {
     QVector<RowNotes> rows; // rows[i] is data row i + 1
+    // The card of every row that can be stored (ready or warned), as it
+    // will be stored, packed; empty for the others.
+    QVector<QByteArray> records;
     QStringList columns; // columnWarnings() of the headings and the mapping
     int ready = 0;
     int warned = 0;
@@ -98,7 +101,8 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
                 const ArchiveKeys& archive);
 
 // Adds the ready rows (and the warned ones when includeWarned) to the
-// archive as new cards, in one pass. On failure nothing is added.
+// archive as new cards, in one pass, as the preview made them. On failure
+// nothing is added.
 struct Outcome
 {
     bool ok = false;
@@ -109,8 +113,7 @@ struct Outcome
     int skippedRefused = 0;
     int skippedDuplicates = 0;
 };
-Outcome store(const QString& archivePath, const SheetTable& table, const QVector<int>& mapping, const Options& options,
-              const Preview& preview, bool includeWarned);
+Outcome store(const QString& archivePath, const Preview& preview, bool includeWarned);
 
 // The summary shown after the import, and the text report that can be saved
 // (the summary, then every row not added or added with warnings, and why).

@@ -350,8 +350,7 @@ void ImportWindow::showCounts()
 void ImportWindow::btnImportaClick()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_outcome = CandidateImport::store(CandidateArchive::path(), m_table, m_mapping, m_options, m_preview,
-                                       chkAvvisi->isChecked());
+    m_outcome = CandidateImport::store(CandidateArchive::path(), m_preview, chkAvvisi->isChecked());
     QApplication::restoreOverrideCursor();
     const QString text = summary(m_outcome);
     setSpokenText(lblEsito, text);

@@ -58,7 +58,65 @@ QChar detectSeparator(QStringView text)
     return tabs >= commas ? QChar(u'\t') : QChar(u',');
 }
 
-bool parse(const QByteArray& bytes, SheetTable* table, QString* error)
+namespace {
+
+// The separator as detectSeparator() finds it, from the heading line's bytes
+// (the characters counted are ASCII, the same bytes in UTF-8 and in
+// Windows-1252).
+char separatorOf(QByteArrayView bytes)
+{
+    int semicolons = 0, commas = 0, tabs = 0;
+    bool quoted = false;
+    for (const char c : bytes) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            if (c == '\n' || c == '\r')
+                break;
+            if (c == ';')
+                ++semicolons;
+            else if (c == ',')
+                ++commas;
+            else if (c == '\t')
+                ++tabs;
+        }
+    }
+    if (semicolons >= commas && semicolons >= tabs)
+        return ';';
+    return tabs >= commas ? '\t' : ',';
+}
+
+// Decodes pieces of the file straight into the table's text. Pieces are cut
+// at ASCII characters only, so no UTF-8 sequence is ever split.
+class PieceDecoder
+{
+public:
+    explicit PieceDecoder(bool utf8)
+        : m_utf8(utf8)
+        , m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+    {
+    }
+
+    void append(SheetTable* table, const char* data, qsizetype length)
+    {
+        if (length <= 0)
+            return;
+        if (m_utf8) {
+            QChar* out = table->write(m_decoder.requiredSpace(length));
+            table->wrote(m_decoder.appendToBuffer(out, QByteArrayView(data, length)));
+        } else {
+            table->wrote(Cp1252::decodeInto(data, length, table->write(length)));
+        }
+    }
+
+private:
+    bool m_utf8;
+    QStringDecoder m_decoder;
+};
+
+} // namespace
+
+bool parse(const QByteArray& file, SheetTable* table, QString* error)
 {
     table->clear();
     auto fail = [&](const QString& why) {
@@ -67,72 +125,84 @@ bool parse(const QByteArray& bytes, SheetTable* table, QString* error)
             *error = why;
         return false;
     };
-    if (bytes.isEmpty())
+    if (file.isEmpty())
         return fail(QStringLiteral("Il file è vuoto: non contiene nessuna riga."));
-    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const bool utf16 = file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF");
     // A text file never holds a zero byte (UTF-16 aside): a file that does is
     // a binary file with a .csv name, refused before anything is shown.
-    if (!utf16 && bytes.contains('\0'))
+    if (!utf16 && file.contains('\0'))
         return fail(QStringLiteral("Il file non è un file di testo CSV: contiene dati binari."));
-    const QString text = decode(bytes, nullptr);
-    const QChar separator = detectSeparator(text);
 
-    const QChar* p = text.constData();
-    const qsizetype n = text.size();
-    QString field;
-    field.reserve(256);
+    // The file is read as bytes: separators, quotes and line ends are ASCII
+    // in every encoding read here (UTF-16 is turned into UTF-8 first), and
+    // each value is decoded once, straight into the table.
+    QByteArray converted;
+    QByteArrayView bytes = file;
+    bool utf8 = true;
+    if (utf16) {
+        converted = decode(file, nullptr).toUtf8();
+        bytes = converted;
+    } else if (file.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
+    } else {
+        utf8 = bytes.isValidUtf8();
+    }
+    PieceDecoder decoder(utf8);
+    table->reserve(bytes.size());
+    const char separator = separatorOf(bytes);
+
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
     qsizetype i = 0;
     int line = 1;
     bool rowHasText = false;
     int record = 0; // rows of the file, empty ones included
 
-    // Rows are built here cell by cell and handed to the table only when
-    // they end, so that an empty line can be dropped.
-    QStringList cells;
     auto closeCell = [&]() {
-        if (!field.isEmpty())
+        if (table->openCellSize() > 0)
             rowHasText = true;
-        cells.append(field);
-        field.clear();
+        table->closeCell();
     };
     auto closeRow = [&]() {
         closeCell();
         ++record;
         // A line with nothing but separators is an empty row of the
         // spreadsheet that wrote the file: no row at all.
-        if (rowHasText) {
-            for (const QString& c : std::as_const(cells))
-                table->appendCell(c);
+        if (rowHasText)
             table->endRow(record);
-        }
-        cells.clear();
+        else
+            table->dropRow();
         rowHasText = false;
     };
 
     while (i < n) {
-        const QChar c = p[i];
-        if (c == u'"' && field.isEmpty()) {
+        const char c = p[i];
+        if (c == '"' && table->openCellSize() == 0) {
             // A quoted value: runs to the closing quote, "" standing for one
             // quotation mark; separators and line breaks inside are text.
             const int opened = line;
             ++i;
             bool closed = false;
             while (i < n) {
-                const QChar q = p[i];
-                if (q == u'"') {
-                    if (i + 1 < n && p[i + 1] == u'"') {
-                        field.append(u'"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
+                qsizetype q = i;
+                while (q < n && p[q] != '"') {
+                    if (p[q] == '\n')
+                        ++line;
+                    ++q;
+                }
+                decoder.append(table, p + i, q - i);
+                if (q == n) {
+                    i = n;
                     break;
                 }
-                if (q == u'\n')
-                    ++line;
-                field.append(q);
-                ++i;
+                if (q + 1 < n && p[q + 1] == '"') {
+                    decoder.append(table, p + q, 1);
+                    i = q + 2;
+                    continue;
+                }
+                i = q + 1;
+                closed = true;
+                break;
             }
             if (!closed)
                 return fail(QStringLiteral("Il file contiene un valore tra virgolette che non viene mai chiuso "
@@ -146,18 +216,23 @@ bool parse(const QByteArray& bytes, SheetTable* table, QString* error)
             ++i;
             continue;
         }
-        if (c == u'\r' || c == u'\n') {
+        if (c == '\r' || c == '\n') {
             closeRow();
-            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
                 ++i;
             ++i;
             ++line;
             continue;
         }
-        field.append(c);
-        ++i;
+        // Plain text up to the separator or the line's end; a quote inside
+        // it is text.
+        qsizetype end = i + 1;
+        while (end < n && p[end] != separator && p[end] != '\r' && p[end] != '\n')
+            ++end;
+        decoder.append(table, p + i, end - i);
+        i = end;
     }
-    if (!field.isEmpty() || !cells.isEmpty())
+    if (table->openCellSize() > 0 || table->openRowCells() > 0)
         closeRow();
     if (table->rowCount() == 0)
         return fail(QStringLiteral("Il file è vuoto: non contiene nessuna riga."));

@@ -12,10 +12,50 @@ void SheetTable::clear()
 
 void SheetTable::appendCell(QStringView text, bool formula)
 {
+    m_text.append(text);
+    closeCell(formula);
+}
+
+void SheetTable::reserve(qsizetype characters)
+{
+    m_text.reserve(characters);
+}
+
+QChar* SheetTable::write(qsizetype n)
+{
+    const qsizetype used = m_text.size();
+    if (m_text.capacity() < used + n)
+        m_text.reserve(qMax(used + n, 2 * m_text.capacity()));
+    // Growing within the capacity leaves the new characters uninitialised:
+    // the caller writes them, then wrote() cuts the string to what it wrote.
+    m_text.resize(used + n);
+    return m_text.data() + used;
+}
+
+void SheetTable::wrote(const QChar* end)
+{
+    m_text.truncate(end - m_text.constData());
+}
+
+void SheetTable::closeCell(bool formula)
+{
     if (formula)
         m_formulas.insert(m_cellEnds.size());
-    m_text.append(text);
     m_cellEnds.append(m_text.size());
+}
+
+int SheetTable::openRowCells() const
+{
+    return int(m_cellEnds.size() - (m_rowEnds.isEmpty() ? 0 : m_rowEnds.last()));
+}
+
+void SheetTable::dropRow()
+{
+    const qsizetype first = m_rowEnds.isEmpty() ? 0 : m_rowEnds.last();
+    for (qsizetype i = first; i < m_cellEnds.size(); ++i)
+        m_formulas.remove(i);
+    m_cellEnds.resize(first);
+    m_text.truncate(first == 0 ? 0 : m_cellEnds.at(first - 1));
 }
 
 void SheetTable::endRow(int sourceRow)

@@ -20,6 +20,18 @@ public:
     // (empty rows are not kept, so it can be larger than the row's index + 1).
     void endRow(int sourceRow = 0);
 
+    // Building from decoded pieces, for readers that decode straight into
+    // the table: write(n) gives room for up to n characters at the end of
+    // the cell being built, wrote() says where the writing ended; closeCell()
+    // ends the cell, dropRow() forgets the cells of the row being built.
+    void reserve(qsizetype characters);
+    QChar* write(qsizetype n);
+    void wrote(const QChar* end);
+    qsizetype openCellSize() const { return m_text.size() - (m_cellEnds.isEmpty() ? 0 : m_cellEnds.last()); }
+    void closeCell(bool formula = false);
+    int openRowCells() const;
+    void dropRow();
+
     // Rows, the heading row included.
     int rowCount() const { return int(m_rowEnds.size()); }
     int cellCount(int row) const;
