@@ -306,8 +306,8 @@ QByteArray tail()
     return QByteArrayLiteral("</table></body></html>");
 }
 
-bool write(const QString& path, const QString& sheetName, const QList<Column>& columns, const ExportTable& table,
-           QString* error)
+JobResult write(const QString& path, const QString& sheetName, const QList<Column>& columns, const ExportTable& table,
+                QString* error, const Progress& progress)
 {
     std::unique_ptr<QSaveFile> file = g_factory ? g_factory(path) : std::make_unique<QSaveFile>(path);
     // Never write over the old file in place: a failure midway must leave the
@@ -317,7 +317,11 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
         if (error)
             *error = why.isEmpty() ? SystemError::of(*file) : why;
         file->cancelWriting();
-        return false;
+        return JobResult::failed();
+    };
+    auto cancel = [&]() {
+        file->cancelWriting();
+        return JobResult::cancelled();
     };
     if (!file->open(QIODevice::WriteOnly))
         return fail(QString());
@@ -326,6 +330,7 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
     out.put(head(sheetName, columns));
     const int rows = table.rowCount();
     const int cells = qMin<int>(int(columns.size()), table.columnCount());
+    ProgressSteps steps(progress, rows, progressRows);
     for (int r = 0; r < rows; ++r) {
         out.put("<tr>");
         for (int c = 0; c < cells; ++c) {
@@ -339,6 +344,8 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
         out.put("</tr>");
         if (!out.maybeFlush())
             return fail(QString());
+        if (!steps.at(r + 1))
+            return cancel();
     }
     out.put(tail());
     if (!out.flush())
@@ -347,12 +354,14 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
     // file's own error state is checked first.
     if (!file->flush() || file->error() != QFileDevice::NoError)
         return fail(QString());
+    if (!steps.finish())
+        return cancel();
     if (!file->commit()) {
         if (error)
             *error = SystemError::of(*file);
-        return false;
+        return JobResult::failed();
     }
-    return true;
+    return JobResult::done();
 }
 
 QString confirmMessage()
