@@ -55,7 +55,12 @@ public:
 private:
     int m_columns;
     int m_rows = 0;
-    QByteArray m_bytes;
+    // Room for n more bytes after the used ones: the buffer grows by
+    // doubling, never row by row.
+    char* room(qsizetype n);
+
+    QByteArray m_bytes; // the first m_used bytes hold the cells
+    qsizetype m_used = 0;
     QVector<qint64> m_ends; // end offset in m_bytes of every stored cell
     QHash<qint64, QString> m_edits;
 };
