@@ -1,6 +1,7 @@
 // Cards that look like the same person in a small archive: the same fiscal
 // code, or the same name and birth date with accents, case, blanks and date
 // forms that differ; and the matches of a card about to be stored.
+#include "base/core/RecordFile.h"
 #include "candidates/core/Duplicates.h"
 #include "candidates/core/SchedaCandidato.h"
 #include "support/core/CoreTestMain.h"
@@ -60,6 +61,8 @@ class TestDuplicates : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { RecordFile::setBlockBytes(0); }
+
     void groups()
     {
         TempProgramFolder folder;
@@ -112,6 +115,41 @@ private slots:
         QList<Duplicates::Group> groups {Duplicates::Group()};
         QVERIFY(Duplicates::scan(CandidateArchive::path(), &groups));
         QVERIFY(groups.isEmpty());
+    }
+
+    // Told of the cards read after every block, rising to the whole; when
+    // cancelled at the first, a middle or the last call the scan gives no
+    // group, says it was cancelled and leaves the archive as it was.
+    void cancelledScanGivesNoGroup_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("first call") << 1;
+        QTest::newRow("a middle call") << 2;
+        QTest::newRow("last call") << 4;
+    }
+    void cancelledScanGivesNoGroup()
+    {
+        QFETCH(int, stopAt);
+        TempProgramFolder folder;
+        folder.write(CandidateArchive::fileName(), archive());
+        // Blocks of three cards: calls at 3, 6, 9 and 10.
+        RecordFile::setBlockBytes(3 * TSchedaCandidato::Size);
+        QList<Duplicates::Group> groups;
+        QList<qint64> told;
+        QVERIFY(Duplicates::scan(CandidateArchive::path(), &groups, [&](qint64 done, qint64 total) {
+            told.append(done);
+            return total == 10;
+        }));
+        QCOMPARE(told, (QList<qint64> {3, 6, 9, 10}));
+        QCOMPARE(groups.size(), 3);
+
+        int call = 0;
+        const JobResult result =
+            Duplicates::scan(CandidateArchive::path(), &groups, [&](qint64, qint64) { return ++call < stopAt; });
+        QVERIFY(result.isCancelled());
+        QCOMPARE(call, stopAt);
+        QVERIFY(groups.isEmpty());
+        QCOMPARE(folder.read(CandidateArchive::fileName()), archive());
     }
 
     void unreadableArchive()

@@ -2,6 +2,7 @@
 // record byte-identical), its photo and attachments deleted, the chosen
 // interview cards anonymised; and the retention list that leads there.
 #include "base/core/ProgramFolder.h"
+#include "base/core/RecordFile.h"
 #include "candidates/core/CardDates.h"
 #include "candidates/core/Erasure.h"
 #include "candidates/core/Retention.h"
@@ -15,6 +16,7 @@
 #include "support/core/TempProgramFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace {
 QByteArray card(const QString& name, const QString& cf, const QString& file1 = QString(),
@@ -51,6 +53,19 @@ QByteArray interview(const QString& name, const QString& cf, const QString& date
 QByteArray record(const QByteArray& file, int size, int n)
 {
     return file.mid((n - 1) * size, size);
+}
+
+// Every file under folder, by its path there, with its bytes.
+QMap<QString, QByteArray> contents(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(folder).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return out;
 }
 } // namespace
 
@@ -89,6 +104,70 @@ class TestErasure : public QObject
 private slots:
     // The printouts use the fonts the program maps at start-up.
     void initTestCase() { ReportFonts::install(); }
+    void cleanup() { RecordFile::setBlockBytes(0); }
+
+    // The reading comes first and tells of its bytes; cancelled at the
+    // first, a middle or the last call, an erasure has changed nothing: the
+    // archive, the photo, the attachments, the sessions and the exports
+    // that still name the person are all as they were.
+    void cancelledErasureChangesNothing_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::newRow("first call") << QStringLiteral("first");
+        QTest::newRow("a middle call") << QStringLiteral("middle");
+        QTest::newRow("last call") << QStringLiteral("last");
+    }
+    void cancelledErasureChangesNothing()
+    {
+        QFETCH(QString, at);
+        // One card per block: a call for every card read.
+        RecordFile::setBlockBytes(TSchedaCandidato::Size);
+        const auto prepare = [this](const TempProgramFolder& folder) {
+            fill(folder);
+            folder.write(QStringLiteral("Archivio_Candidati.csv"), "Cognome e nome\r\nBIANCHI ANNA\r\n");
+            folder.write(QStringLiteral("Resoconto.txt"), "nessuno");
+        };
+        const auto interviews = [](const QString& folder) {
+            RecordFile archive(CandidateArchive::path(), TSchedaCandidato::Size);
+            QByteArray r;
+            archive.open();
+            archive.read(2, &r);
+            return Erasure::interviewsOf(folder, TSchedaCandidato::decode(r));
+        };
+        QList<QPair<qint64, qint64>> calls;
+        {
+            TempProgramFolder whole;
+            prepare(whole);
+            const Erasure::Result r =
+                Erasure::erase(2, interviews(whole.path()), QDate(2026, 12, 10), [&](qint64 done, qint64 total) {
+                    calls.append({done, total});
+                    return true;
+                });
+            QVERIFY(r.complete());
+            QVERIFY(!r.cancelled);
+            QCOMPARE(r.leftovers, QStringList {QStringLiteral("Archivio_Candidati.csv")});
+        }
+        // A call for each of the three cards and each of the two files.
+        QCOMPARE(calls.size(), 5);
+        for (int i = 1; i < calls.size(); ++i) {
+            QVERIFY(calls[i].first > calls[i - 1].first);
+            QCOMPARE(calls[i].second, calls[0].second);
+        }
+        QCOMPARE(calls.last().first, calls.last().second);
+
+        const int stopAt = at == QLatin1String("first") ? 1 : at == QLatin1String("middle") ? 3 : int(calls.size());
+        TempProgramFolder folder;
+        prepare(folder);
+        const QMap<QString, QByteArray> before = contents(folder.path());
+        int call = 0;
+        const Erasure::Result r = Erasure::erase(2, interviews(folder.path()), QDate(2026, 12, 10),
+                                                 [&](qint64, qint64) { return ++call < stopAt; });
+        QCOMPARE(call, stopAt);
+        QVERIFY(r.cancelled);
+        QVERIFY(!r.cardBlanked);
+        QVERIFY(r.leftovers.isEmpty());
+        QCOMPARE(contents(folder.path()), before);
+    }
 
     void interviewsAreFoundByFiscalCodeElseByName_data()
     {

@@ -5,6 +5,7 @@
 #include "base/platform/Modal.h"
 #include "base/platform/OpenURL.h"
 #include "report/ui/ReportPrinter.h"
+#include "shared/ui/ProgressBar.h"
 
 #include <QTableWidget>
 
@@ -15,6 +16,7 @@ void resetSeams()
     Modal::resetTestState();
     TMisc::resetTestState();
     ReportPrinter::resetTestState();
+    ProgressBar::resetTestState();
 }
 
 QString seamsLeftovers()
@@ -34,6 +36,8 @@ QString seamsLeftovers()
         left << QStringLiteral("%1 print answers unused").arg(ReportPrinter::pendingAnswers());
     if (ReportPrinter::unscripted())
         left << QStringLiteral("%1 unscripted print dialogs").arg(ReportPrinter::unscripted());
+    if (ProgressBar::pendingCancels())
+        left << QStringLiteral("%1 progress bar cancels unused").arg(ProgressBar::pendingCancels());
     return left.join(QStringLiteral("; "));
 }
 

@@ -8,6 +8,7 @@
 #include "base/platform/Modal.h"
 #include "base/platform/OpenURL.h"
 #include "report/ui/ReportPrinter.h"
+#include "shared/ui/ProgressBar.h"
 
 #include <QDesktopServices>
 #include <QtTest>
@@ -27,6 +28,7 @@ inline void selvoraTestSetup(QApplication& app)
     Modal::setTestMode(true);
     TMisc::setTestMode(true);
     ReportPrinter::setTestMode(true);
+    ProgressBar::setTestMode(true);
     static UrlSink sink;
     for (const char* scheme : {"file", "http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "swallow");

@@ -305,15 +305,15 @@ bool RecordFile::syncToDisk()
     return true;
 }
 
-bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit)
+JobResult RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& visit, const Progress& progress)
 {
     if (!isOpen())
-        return fail(QStringLiteral("file not open"));
+        return JobResult::of(fail(QStringLiteral("file not open")));
     const qint64 total = count();
     if (total == 0)
-        return true;
+        return JobResult::done();
     if (!m_file->seek(0))
-        return fail(QStringLiteral("seek failed"));
+        return JobResult::of(fail(QStringLiteral("seek failed")));
     const qint64 perBlock = qMax<qint64>(1, g_blockBytes / m_size);
     QByteArray block(perBlock * m_size, Qt::Uninitialized);
     qint64 n = 0;
@@ -324,14 +324,16 @@ bool RecordFile::scan(const std::function<bool(qint64 n, const char* record)>& v
         while (got < bytes) {
             const qint64 r = m_file->read(block.data() + got, bytes - got);
             if (r <= 0)
-                return fail(QStringLiteral("short read"));
+                return JobResult::of(fail(QStringLiteral("short read")));
             got += r;
         }
         for (qint64 i = 0; i < want; ++i) {
             if (!visit(n + i + 1, block.constData() + i * m_size))
-                return true;
+                return JobResult::done();
         }
         n += want;
+        if (progress && !progress(n, total))
+            return JobResult::cancelled();
     }
-    return true;
+    return JobResult::done();
 }

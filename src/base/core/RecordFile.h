@@ -5,6 +5,8 @@
 // closes it again; nothing is cached between commands.
 #pragma once
 
+#include "base/core/Progress.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -72,8 +74,11 @@ public:
 
     // Reads every card from the first to the last in large sequential blocks.
     // The callback gets the card number and a pointer to recordSize() bytes,
-    // and returns false to stop early.
-    bool scan(const std::function<bool(qint64 n, const char* record)>& visit);
+    // and returns false to stop early (the scan is then done). progress hears
+    // of the cards read after every block; when it answers false the scan
+    // stops there and is cancelled.
+    JobResult scan(const std::function<bool(qint64 n, const char* record)>& visit,
+                   const Progress& progress = Progress());
 
     QString errorString() const { return m_error; }
 

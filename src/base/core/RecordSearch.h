@@ -76,25 +76,34 @@ struct Listing
 };
 
 // The cards of the record file at path (created empty when missing) that
-// accept() takes, each listed by line(). False when the file cannot be opened
-// or read; listing then holds the cards read before the failure.
+// accept() takes, each listed by line(). Failed when the file cannot be
+// opened or read (listing then holds the cards read before the failure);
+// cancelled when progress (told of the cards read now and then) answers
+// false, and then listing is empty: a search cut short lists nothing.
 template <typename Accept, typename Line>
-bool scan(const QString& path, int recordSize, Listing* listing, Accept accept, Line line)
+JobResult scan(const QString& path, int recordSize, Listing* listing, Accept accept, Line line,
+               const Progress& progress = Progress())
 {
     listing->lines.clear();
     listing->positions.clear();
     RecordFile file(path, recordSize);
     if (!file.open())
-        return false;
-    const bool ok = file.scan([&](qint64 n, const char* record) {
-        if (accept(record)) {
-            listing->lines.append(line(record));
-            listing->positions.append(n);
-        }
-        return true;
-    });
+        return JobResult::failed();
+    const JobResult result = file.scan(
+        [&](qint64 n, const char* record) {
+            if (accept(record)) {
+                listing->lines.append(line(record));
+                listing->positions.append(n);
+            }
+            return true;
+        },
+        progress);
     file.close();
-    return ok;
+    if (result.isCancelled()) {
+        listing->lines.clear();
+        listing->positions.clear();
+    }
+    return result;
 }
 
 // The card a chosen line stands for: record `position` of the file at path,

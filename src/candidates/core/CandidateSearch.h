@@ -43,6 +43,16 @@ bool toRecontact(const char* record);
 // listing then holds the cards read before the failure.
 bool search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing);
 
+// The same search telling progress of the cards read now and then: when it
+// answers false the search is cancelled and listing is empty.
+inline JobResult search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing,
+                        const Progress& progress)
+{
+    return RecordSearch::scan(
+        path, TSchedaCandidato::Size, listing, [&criteria](const char* record) { return criteria.accepts(record); },
+        [](const char* record) { return line(record); }, progress);
+}
+
 // The cards flagged for recontact, in the same way.
 bool recontactList(const QString& path, RecordSearch::Listing* listing);
 

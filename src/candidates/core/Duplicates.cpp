@@ -252,12 +252,12 @@ QString Group::reason() const
     return QStringLiteral("Stesso nome e data di nascita");
 }
 
-bool scan(const QString& path, QList<Group>* groups)
+JobResult scan(const QString& path, QList<Group>* groups, const Progress& progress)
 {
     groups->clear();
     RecordFile file(path, S::Size);
     if (!file.open())
-        return false;
+        return JobResult::failed();
     // Everything per card goes into a few large vectors and two arenas: no
     // allocation per card.
     std::vector<Raw> raws;
@@ -269,24 +269,26 @@ bool scan(const QString& path, QList<Group>* groups)
     byNameKeys.reserve(expected);
     fields.reserve(expected * 48);
     keys.reserve(expected * 48);
-    const bool ok = file.scan([&](qint64 n, const char* r) {
-        const auto name = field(r, S::fCandidato);
-        const auto date = field(r, S::fDataNasc);
-        const auto code = field(r, S::fCodFisc);
-        const int index = int(raws.size());
-        raws.push_back({n, quint32(fields.size()), quint8(name.second), quint8(date.second), quint8(code.second)});
-        fields.append(name.first, size_t(name.second));
-        fields.append(date.first, size_t(date.second));
-        fields.append(code.first, size_t(code.second));
-        codeKey(code.first, code.second, scratch);
-        addKey(byCodeKeys, keys, scratch, index);
-        nameDateKey(name.first, name.second, date.first, date.second, scratch);
-        addKey(byNameKeys, keys, scratch, index);
-        return true;
-    });
+    const JobResult read = file.scan(
+        [&](qint64 n, const char* r) {
+            const auto name = field(r, S::fCandidato);
+            const auto date = field(r, S::fDataNasc);
+            const auto code = field(r, S::fCodFisc);
+            const int index = int(raws.size());
+            raws.push_back({n, quint32(fields.size()), quint8(name.second), quint8(date.second), quint8(code.second)});
+            fields.append(name.first, size_t(name.second));
+            fields.append(date.first, size_t(date.second));
+            fields.append(code.first, size_t(code.second));
+            codeKey(code.first, code.second, scratch);
+            addKey(byCodeKeys, keys, scratch, index);
+            nameDateKey(name.first, name.second, date.first, date.second, scratch);
+            addKey(byNameKeys, keys, scratch, index);
+            return true;
+        },
+        progress);
     file.close();
-    if (!ok)
-        return false;
+    if (!read)
+        return read;
 
     const int n = int(raws.size());
     std::vector<int> parent(static_cast<size_t>(n));
@@ -310,7 +312,7 @@ bool scan(const QString& path, QList<Group>* groups)
         g.sameCode = g.sameCode || byCode[size_t(i)];
         g.sameNameAndDate = g.sameNameAndDate || byName[size_t(i)];
     }
-    return true;
+    return JobResult::done();
 }
 
 bool matches(const QString& path, const QString& name, const QString& birthDate, const QString& code,

@@ -5,6 +5,8 @@
 // the keys.
 #pragma once
 
+#include "base/core/Progress.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,9 +30,10 @@ struct Group
 };
 
 // Every group of two or more cards of the archive file at path that look like
-// one person, in the order of their first card. False when the file cannot be
-// read.
-bool scan(const QString& path, QList<Group>* groups);
+// one person, in the order of their first card. Failed when the file cannot
+// be read; cancelled, with no groups, when progress (told of the cards read
+// now and then) answers false.
+JobResult scan(const QString& path, QList<Group>* groups, const Progress& progress = Progress());
 
 // The cards of the archive that look like the person of a card about to be
 // stored (same code, or same name and birth date), in archive order.

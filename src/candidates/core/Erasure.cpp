@@ -95,24 +95,25 @@ QList<Interview> interviewsOf(const QString& folder, const TSchedaCandidato& car
 }
 
 namespace {
-// Attachment names that cards other than `position` still name.
-QSet<QString> namesOfOtherCards(qint64 position)
+// Attachment names that cards other than `position` still name; cancelled
+// when progress answers false.
+JobResult namesOfOtherCards(qint64 position, QSet<QString>* names, const Progress& progress)
 {
-    QSet<QString> names;
     RecordFile archive(CandidateArchive::path(), TSchedaCandidato::Size);
     if (!archive.open())
-        return names;
-    archive.scan([&](qint64 n, const char* record) {
-        if (n != position) {
-            for (auto c : {TSchedaCandidato::fFile01, TSchedaCandidato::fFile02, TSchedaCandidato::fFile03}) {
-                const QString name = TSchedaCandidato::read(record, c).trimmed();
-                if (!name.isEmpty())
-                    names.insert(name.toLower());
+        return JobResult::failed();
+    return archive.scan(
+        [&](qint64 n, const char* record) {
+            if (n != position) {
+                for (auto c : {TSchedaCandidato::fFile01, TSchedaCandidato::fFile02, TSchedaCandidato::fFile03}) {
+                    const QString name = TSchedaCandidato::read(record, c).trimmed();
+                    if (!name.isEmpty())
+                        names->insert(name.toLower());
+                }
             }
-        }
-        return true;
-    });
-    return names;
+            return true;
+        },
+        progress);
 }
 
 // Removes a file; false with the system's reason, in Italian.
@@ -190,21 +191,48 @@ QString textOf(const QString& path)
 }
 } // namespace
 
-QStringList filesNaming(const QString& folder, const QString& name, const QString& codFisc)
+namespace {
+
+// The files of folder that filesNaming() reads, in name order.
+QFileInfoList mayNameFiles(const QString& folder)
+{
+    QFileInfoList out;
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (!fi.isSymLink() && mayNamePeople(fi.fileName()))
+            out << fi;
+    return out;
+}
+
+// Those of files that hold the name or the fiscal code; progress hears of
+// the bytes read after each file and may cancel.
+JobResult filesNamingIn(const QFileInfoList& files, const QString& name, const QString& codFisc, QStringList* out,
+                        const Progress& progress)
 {
     const QString who = folded(name);
     const QString code = folded(codFisc);
-    QStringList out;
     if (who.size() < 3 && code.isEmpty())
-        return out;
-    const QDir dir(folder);
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (fi.isSymLink() || !mayNamePeople(fi.fileName()))
-            continue;
+        return JobResult::done();
+    qint64 total = 0;
+    for (const QFileInfo& fi : files)
+        total += fi.size();
+    qint64 done = 0;
+    for (const QFileInfo& fi : files) {
         const QString text = folded(textOf(fi.absoluteFilePath()));
         if ((who.size() >= 3 && text.contains(who)) || (!code.isEmpty() && text.contains(code)))
-            out << fi.fileName();
+            *out << fi.fileName();
+        done += fi.size();
+        if (progress && !progress(done, total))
+            return JobResult::cancelled();
     }
+    return JobResult::done();
+}
+
+} // namespace
+
+QStringList filesNaming(const QString& folder, const QString& name, const QString& codFisc)
+{
+    QStringList out;
+    filesNamingIn(mayNameFiles(folder), name, codFisc, &out, Progress());
     return out;
 }
 
@@ -226,12 +254,14 @@ void settleLeftovers(Result* r, bool remove)
     r->leftovers.clear();
 }
 
-Result erase(qint64 position, const QList<Interview>& interviews, const QDate& day)
+Result erase(qint64 position, const QList<Interview>& interviews, const QDate& day, const Progress& progress)
 {
     Result r;
     r.position = position;
     r.day = day;
     TSchedaCandidato card;
+    QSet<QString> shared;
+    QStringList leftovers;
     {
         RecordFile archive(CandidateArchive::path(), TSchedaCandidato::Size);
         QByteArray record;
@@ -244,6 +274,29 @@ Result erase(qint64 position, const QList<Interview>& interviews, const QDate& d
         card = TSchedaCandidato::decode(record);
         r.candidato = card.Candidato.trimmed();
         r.codFisc = card.CodFisc.trimmed();
+
+        // Everything that only reads comes before the first write, so that a
+        // cancel leaves every file as it was. The work is counted in bytes:
+        // the archive, then the files that may name the person.
+        const QFileInfoList files = mayNameFiles(ProgramFolder::path());
+        const qint64 archiveBytes = archive.count() * TSchedaCandidato::Size;
+        qint64 total = archiveBytes;
+        for (const QFileInfo& fi : files)
+            total += fi.size();
+        qint64 told = 0;
+        const auto tell = [&](qint64 done) {
+            told = done;
+            return !progress || progress(done, total);
+        };
+        const Progress inArchive = [&](qint64 cards, qint64) { return tell(cards * TSchedaCandidato::Size); };
+        const Progress inFiles = [&](qint64 bytes, qint64) { return tell(archiveBytes + bytes); };
+        // The last call comes before the first write, at the whole.
+        if (namesOfOtherCards(position, &shared, inArchive).isCancelled() ||
+            filesNamingIn(files, r.candidato, r.codFisc, &leftovers, inFiles).isCancelled() ||
+            (told < total && !tell(total))) {
+            r.cancelled = true;
+            return r;
+        }
         // Every field blank, the name replaced by the erasure note so the card
         // is recognised; the record keeps its place and size.
         TSchedaCandidato blank;
@@ -270,7 +323,6 @@ Result erase(qint64 position, const QList<Interview>& interviews, const QDate& d
                QStringLiteral("%1/%2").arg(CandidateArchive::photoFolder().section(QLatin1Char('/'), -1),
                                            CandidateArchive::photoFileName(position)),
                &r);
-    const QSet<QString> shared = namesOfOtherCards(position);
     for (const QString& raw : {card.File01, card.File02, card.File03}) {
         const QString name = raw.trimmed();
         if (name.isEmpty())
@@ -312,7 +364,7 @@ Result erase(qint64 position, const QList<Interview>& interviews, const QDate& d
                               .arg(SessionCatalogue::sessionName(it.sessionFile),
                                    SystemError::italianized(session.errorString()));
     }
-    r.leftovers = filesNaming(ProgramFolder::path(), r.candidato, r.codFisc);
+    r.leftovers = leftovers;
     return r;
 }
 

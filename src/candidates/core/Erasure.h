@@ -5,6 +5,7 @@
 // anonymised, keeping their date, score and outcome for the rankings.
 #pragma once
 
+#include "base/core/Progress.h"
 #include "candidates/core/SchedaCandidato.h"
 
 #include <QDate>
@@ -58,6 +59,8 @@ struct Result
     QStringList leftovers;
     QStringList leftoversDeleted;
     QStringList leftoversKept;
+    // Cancelled before anything was changed: every file is as it was.
+    bool cancelled = false;
 
     bool complete() const { return cardBlanked && failures.isEmpty(); }
     // The printable report of what was erased.
@@ -80,7 +83,13 @@ QStringList filesNaming(const QString& folder, const QString& name, const QStrin
 void settleLeftovers(Result* result, bool remove);
 
 // Erases card n of the archive in folder. interviews are the cards to
-// anonymise (from interviewsOf, or empty to leave them).
-Result erase(qint64 position, const QList<Interview>& interviews, const QDate& day);
+// anonymise (from interviewsOf, or empty to leave them). What only reads
+// comes first: the other cards' attachments (a scan of the archive) and the
+// files of the folder that still name the person; progress hears of the
+// bytes read, and when it answers false, up to its last call just before
+// the card is blanked, nothing has been changed and the result says
+// cancelled. From the first write on nothing cancels.
+Result erase(qint64 position, const QList<Interview>& interviews, const QDate& day,
+             const Progress& progress = Progress());
 
 } // namespace Erasure

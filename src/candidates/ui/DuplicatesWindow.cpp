@@ -9,8 +9,8 @@
 #include "candidates/core/SchedaCandidato.h"
 #include "candidates/ui/Candidati.h"
 #include "candidates/ui/TrovaCandidati.h"
+#include "shared/ui/ProgressBar.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -86,13 +86,17 @@ void DuplicatesWindow::openSelected()
     accept();
 }
 
-qint64 DuplicatesWindow::run(QWidget* parent)
+qint64 DuplicatesWindow::run(QWidget* parent, bool* cancelled)
 {
     QList<Duplicates::Group> groups;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = Duplicates::scan(CandidateArchive::path(), &groups);
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
+    ProgressBar bar(parent, QStringLiteral("Ricerca dei doppioni in corso..."));
+    const JobResult found = Duplicates::scan(CandidateArchive::path(), &groups, bar.follow());
+    bar.close();
+    if (cancelled)
+        *cancelled = found.isCancelled();
+    if (found.isCancelled())
+        return 0;
+    if (!found) {
         Messages::error(parent, RecordFile::accessMessage());
         return 0;
     }

@@ -24,9 +24,11 @@ public:
     // The card chosen with "Apri scheda" (or a double click); 0 for none.
     qint64 chosen() const { return m_chosen; }
 
-    // The scan of the archive and, when it finds groups, this window; the
-    // position of the card the user chose to open, 0 for none.
-    static qint64 run(QWidget* parent);
+    // The scan of the archive, with its progress bar, and, when it finds
+    // groups, this window; the position of the card the user chose to open,
+    // 0 for none. *cancelled tells whether the scan was cancelled with the
+    // bar's "Annulla" (nothing is shown then).
+    static qint64 run(QWidget* parent, bool* cancelled = nullptr);
 
     // Before a new card is stored: true to store it. When it matches cards of
     // the archive the user may store it anyway, show the first match in the

@@ -12,6 +12,7 @@
 #include "report/core/Report.h"
 #include "report/ui/ReportPrinter.h"
 #include "sessions/core/SessionCatalogue.h"
+#include "shared/ui/ProgressBar.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
 
@@ -111,7 +112,13 @@ void eraseShownCard(TfrmCandidati* window)
     QList<Erasure::Interview> interviews = Erasure::interviewsOf(ProgramFolder::path(), card);
     if (!confirm(window, card, position, &interviews))
         return;
-    Erasure::Result result = Erasure::erase(position, interviews, QDate::currentDate());
+    ProgressBar bar(window, QStringLiteral("Cancellazione dei dati personali in corso..."));
+    Erasure::Result result = Erasure::erase(position, interviews, QDate::currentDate(), bar.follow());
+    bar.close();
+    if (result.cancelled) {
+        Messages::information(window, ProgressBar::nothingChangedMessage());
+        return;
+    }
     if (!result.leftovers.isEmpty()) {
         QStringList shown;
         for (const QString& f : std::as_const(result.leftovers))

@@ -100,7 +100,9 @@ bool TfrmExpCandidati::loadRecords(ExportTable* table)
     RecordFile file(CandidateArchive::path(), C::Size);
     if (!file.open())
         return false;
-    table->reserve(int(file.count()), file.count() * 256);
+    // Room for the usual card at once (only the bytes used are ever
+    // touched); a fuller archive makes the table grow by doubling.
+    table->reserve(int(file.count()), file.count() * 1024);
     // Each field is a length byte and its text bytes, already Windows-1252:
     // they go into the grid as they are, without converting them twice. A
     // length larger than the field is read as the field's width.

@@ -122,7 +122,11 @@ TfrmTrovaCandidati::TfrmTrovaCandidati(QWidget* parent)
 
 void TfrmTrovaCandidati::btnDoppioniClick()
 {
-    const qint64 position = DuplicatesWindow::run(this);
+    lblAttendere->setVisible(false);
+    bool cancelled = false;
+    const qint64 position = DuplicatesWindow::run(this, &cancelled);
+    if (cancelled)
+        showCancelled();
     if (position < 1)
         return;
     RecordFile file(CandidateArchive::path(), TSchedaCandidato::Size);
@@ -167,16 +171,17 @@ QString TfrmTrovaCandidati::countText(int n) const
     return CandidateSearch::countText(n);
 }
 
-bool TfrmTrovaCandidati::search(QStringList* lines, QList<qint64>* positions)
+JobResult TfrmTrovaCandidati::search(QStringList* lines, QList<qint64>* positions, const Progress& progress)
 {
     QList<CandidateSearch::Filter> filters;
     for (int i = 0; i < int(std::size(kFilters)); ++i)
         filters.append({kFilters[i].field, filter(i)->text()});
     RecordSearch::Listing listing;
-    const bool ok = CandidateSearch::search(CandidateArchive::path(), CandidateSearch::criteria(filters), &listing);
+    const JobResult found =
+        CandidateSearch::search(CandidateArchive::path(), CandidateSearch::criteria(filters), &listing, progress);
     *lines = std::move(listing.lines);
     *positions = std::move(listing.positions);
-    return ok;
+    return found;
 }
 
 void TfrmTrovaCandidati::handOver(int row)

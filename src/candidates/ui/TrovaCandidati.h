@@ -51,7 +51,7 @@ public:
 protected:
     QString printTitle() const override;
     void handOver(int row) override;
-    bool search(QStringList* lines, QList<qint64>* positions) override;
+    JobResult search(QStringList* lines, QList<qint64>* positions, const Progress& progress) override;
     QString countText(int n) const override;
 
 private:

@@ -5,13 +5,13 @@
 // anything, and puts every previous file back if it fails midway.
 #pragma once
 
+#include "base/core/Progress.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace Backup {
 
@@ -37,7 +37,7 @@ struct Manifest
 };
 
 // Called as bytes are read or written; answering false cancels.
-using Progress = std::function<bool(qint64 done, qint64 total)>;
+using Progress = ::Progress;
 
 // Writes every data file of folder into zipPath (replaced only when complete),
 // then reads it back and checks it against the manifest. On failure zipPath

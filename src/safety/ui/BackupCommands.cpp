@@ -7,6 +7,7 @@
 #include "base/platform/Modal.h"
 #include "safety/core/Backup.h"
 #include "safety/core/BackupSettings.h"
+#include "shared/ui/ProgressBar.h"
 #include "shared/ui/WriteGuard.h"
 
 #include <QDialog>
@@ -15,41 +16,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
 QString sizeText(qint64 bytes)
 {
     return QLocale(QLocale::Italian).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
-
-// A progress bar that appears only when the work takes a while.
-std::unique_ptr<QProgressDialog> progressBar(QWidget* parent, const QString& text)
-{
-    auto bar = std::make_unique<QProgressDialog>(text, QStringLiteral("Annulla"), 0, 1000, parent);
-    bar->setWindowTitle(QStringLiteral(" Selvora"));
-    bar->setWindowModality(Qt::WindowModal);
-    bar->setMinimumDuration(700);
-    bar->setAutoClose(false);
-    bar->setAutoReset(false);
-    bar->setAccessibleName(text);
-    return bar;
-}
-
-Backup::Progress follow(QProgressDialog* bar)
-{
-    return [bar](qint64 done, qint64 total) {
-        if (total > 0)
-            bar->setValue(int(done * 1000 / total));
-        return !bar->wasCanceled();
-    };
 }
 
 QString listed(const QStringList& files)
@@ -76,11 +52,11 @@ void backup(QWidget* parent)
                                                         QStringLiteral("Archivio zip (*.zip)"), QStringLiteral("zip"));
     if (target.isEmpty())
         return;
-    auto bar = progressBar(parent, QStringLiteral("Backup dei dati in corso..."));
+    ProgressBar bar(parent, QStringLiteral("Backup dei dati in corso..."));
     Backup::Manifest written;
     QString why;
-    const bool ok = Backup::create(ProgramFolder::path(), target, follow(bar.get()), &written, &why);
-    bar->close();
+    const bool ok = Backup::create(ProgramFolder::path(), target, bar.follow(), &written, &why);
+    bar.close();
     if (!ok) {
         Messages::error(
             parent, QStringLiteral("Backup non riuscito.\n\n%1\n\nNessun file di dati è stato modificato.").arg(why));
@@ -140,9 +116,9 @@ void restore(QWidget* parent)
                 .arg(QDir::toNativeSeparators(safety));
     if (!Messages::confirm(parent, text))
         return;
-    auto bar = progressBar(parent, QStringLiteral("Ripristino dei dati in corso..."));
-    const bool ok = Backup::restore(ProgramFolder::path(), source, safety, follow(bar.get()), &why);
-    bar->close();
+    ProgressBar bar(parent, QStringLiteral("Ripristino dei dati in corso..."));
+    const bool ok = Backup::restore(ProgramFolder::path(), source, safety, bar.follow(), &why);
+    bar.close();
     if (!ok) {
         Messages::error(parent, why);
         return;

@@ -106,11 +106,12 @@ bool isSuitable(const char* record)
     return !RecordSearch::isNo(record, kIdoneo);
 }
 
-bool search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing)
+JobResult search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing,
+                 const Progress& progress)
 {
     return RecordSearch::scan(
         path, TSchedaColloquio::Size, listing, [&criteria](const char* record) { return criteria.accepts(record); },
-        [](const char* record) { return line(record); });
+        [](const char* record) { return line(record); }, progress);
 }
 
 bool suitableList(const QString& path, RecordSearch::Listing* listing)

@@ -53,9 +53,11 @@ bool isSuitable(const QString& flag);
 bool isSuitable(const char* record);
 
 // The cards of the session file at path that the criteria accept (the file
-// is created empty when missing). False when it cannot be opened or read;
-// listing then holds the cards read before the failure.
-bool search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing);
+// is created empty when missing). Failed when it cannot be opened or read
+// (listing then holds the cards read before the failure); cancelled, with
+// listing empty, when progress answers false.
+JobResult search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing,
+                 const Progress& progress = Progress());
 
 // The cards marked suitable, in the same way.
 bool suitableList(const QString& path, RecordSearch::Listing* listing);

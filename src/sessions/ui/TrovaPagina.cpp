@@ -94,17 +94,17 @@ QString TfrmTrovaPagina::countText(int n) const
     return SessionSearch::countText(n);
 }
 
-bool TfrmTrovaPagina::search(QStringList* lines, QList<qint64>* positions)
+JobResult TfrmTrovaPagina::search(QStringList* lines, QList<qint64>* positions, const Progress& progress)
 {
     QList<SessionSearch::Filter> filters;
     for (int i = 0; i < int(std::size(kFilters)); ++i)
         filters.append({kFilters[i].field, filter(i)->text()});
     RecordSearch::Listing listing;
     const QString path = InterviewHandOver::sessionFile(InterviewHandOver::cardWindow(parentWidget()));
-    const bool ok = SessionSearch::search(path, SessionSearch::criteria(filters), &listing);
+    const JobResult found = SessionSearch::search(path, SessionSearch::criteria(filters), &listing, progress);
     *lines = std::move(listing.lines);
     *positions = std::move(listing.positions);
-    return ok;
+    return found;
 }
 
 void TfrmTrovaPagina::handOver(int row)

@@ -8,6 +8,7 @@
 #include "shared/ui/Help.h"
 #include "shared/ui/InfoBar.h"
 #include "shared/ui/PictureButton.h"
+#include "shared/ui/ProgressBar.h"
 #include "shared/ui/WriteGuard.h"
 #include "sheets/core/CsvExport.h"
 #include "sheets/core/ExportCells.h"
@@ -281,9 +282,14 @@ void ExportWindow::cmdEsportaClick()
     if (!Messages::confirm(this, SpreadsheetExport::confirmMessage()))
         return;
     const QString path = exportPath();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = SpreadsheetExport::write(path, m_design.sheetName, m_design.exported, m_model->table());
-    QApplication::restoreOverrideCursor();
+    ProgressBar bar(this, QStringLiteral("Esportazione in Microsoft Excel in corso..."));
+    const JobResult written =
+        SpreadsheetExport::write(path, m_design.sheetName, m_design.exported, m_model->table(), nullptr, bar.follow());
+    bar.close();
+    if (written.isCancelled()) {
+        Messages::information(this, ProgressBar::nothingExportedMessage());
+        return;
+    }
     if (!written) {
         Messages::plain(this, SpreadsheetExport::failureMessage());
         return;
@@ -294,29 +300,34 @@ void ExportWindow::cmdEsportaClick()
 
 void ExportWindow::cmdEsportaXlsxClick()
 {
-    exportTo(xlsxPath(), [this](QString* error) {
+    exportTo(xlsxPath(), [this](QString* error, const Progress& progress) {
         return XlsxExport::write(xlsxPath(), m_design.sheetName, m_design.exported + m_design.appended,
-                                 m_model->table(), m_design.scoreColumn, error);
+                                 m_model->table(), m_design.scoreColumn, error, progress);
     });
 }
 
 void ExportWindow::cmdEsportaCsvClick()
 {
-    exportTo(csvPath(), [this](QString* error) {
+    exportTo(csvPath(), [this](QString* error, const Progress& progress) {
         return CsvExport::write(csvPath(), m_design.exported + m_design.appended, m_model->table(),
-                                m_design.scoreColumn, error);
+                                m_design.scoreColumn, error, progress);
     });
 }
 
-void ExportWindow::exportTo(const QString& path, const std::function<bool(QString* error)>& writer)
+void ExportWindow::exportTo(const QString& path,
+                            const std::function<JobResult(QString* error, const Progress& progress)>& writer)
 {
     // A cell still open in the grid has already reached the table (the
     // editor commits at every keystroke), so the file holds what is shown.
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = writer(&error);
-    QApplication::restoreOverrideCursor();
     const QString name = QFileInfo(path).fileName();
+    ProgressBar bar(this, QStringLiteral("Esportazione nel file \"%1\" in corso...").arg(name));
+    const JobResult written = writer(&error, bar.follow());
+    bar.close();
+    if (written.isCancelled()) {
+        Messages::information(this, ProgressBar::nothingExportedMessage());
+        return;
+    }
     if (!written) {
         Messages::error(this, ExportCells::failureMessage(name, error));
         return;

@@ -128,7 +128,8 @@ private slots:
 
 private:
     // Runs one of the .xlsx and .csv writers and tells how it went.
-    void exportTo(const QString& path, const std::function<bool(QString* error)>& writer);
+    void exportTo(const QString& path,
+                  const std::function<JobResult(QString* error, const Progress& progress)>& writer);
 
     Design m_design;
     ExportGridModel* m_model;

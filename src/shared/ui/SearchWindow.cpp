@@ -7,10 +7,10 @@
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/ListWindowParts.h"
 #include "shared/ui/PictureButton.h"
+#include "shared/ui/ProgressBar.h"
 #include "shared/ui/ScreenWindow.h"
 #include "shared/ui/SummaryList.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,8 +76,8 @@ SearchWindow::SearchWindow(QWidget* parent, const Look& look, const QList<Filter
     btnCerca = commandButton(panAvvio, "btnCerca", "search", QStringLiteral("Cerca"),
                              QStringLiteral("Cerca le schede che contengono i testi indicati."));
     btnCerca->installEventFilter(this);
-    lblAttendere = colouredLabel(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
-                                 DarkCyan, 11, true);
+    lblAttendere = colouredLabel(panAvvio, "lblAttendere", searchingText(), DarkCyan, 11, true);
+    lblAttendere->setAccessibleName(searchingText());
     lblAttendere->setAlignment(Qt::AlignCenter);
     lblAttendere->setVisible(false);
     {
@@ -158,9 +158,32 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event)
     return ListWindow::eventFilter(watched, event);
 }
 
+QString SearchWindow::searchingText()
+{
+    return QStringLiteral("Ricerca schede in corso. Attendere...");
+}
+
+QString SearchWindow::cancelledText()
+{
+    return QStringLiteral("Ricerca annullata.");
+}
+
+void SearchWindow::setWaitText(const QString& text)
+{
+    lblAttendere->setText(text);
+    lblAttendere->setAccessibleName(text);
+}
+
+void SearchWindow::showCancelled()
+{
+    setWaitText(cancelledText());
+    lblAttendere->setVisible(true);
+}
+
 void SearchWindow::btnCercaMouseDown()
 {
     // On screen while the search runs after the button is released.
+    setWaitText(searchingText());
     lblAttendere->setVisible(true);
     lblAttendere->repaint();
 }
@@ -168,7 +191,7 @@ void SearchWindow::btnCercaMouseDown()
 void SearchWindow::btnCercaClick()
 {
     // Also when "Cerca" is pressed from the keyboard.
-    if (!lblAttendere->isVisible())
+    if (!lblAttendere->isVisible() || lblAttendere->text() != searchingText())
         btnCercaMouseDown();
     int active = 0;
     for (QLineEdit* f : m_filters)
@@ -179,10 +202,15 @@ void SearchWindow::btnCercaClick()
 
     QStringList lines;
     QList<qint64> positions;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = search(&lines, &positions);
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
+    ProgressBar bar(this, QStringLiteral("Ricerca schede in corso..."));
+    const JobResult found = search(&lines, &positions, bar.follow());
+    bar.close();
+    if (found.isCancelled()) {
+        // No list cut short: the filters stay on screen.
+        showCancelled();
+        return;
+    }
+    if (!found) {
         // The filters stay on screen for another try.
         lblAttendere->setVisible(false);
         Messages::plain(this, RecordFile::accessMessage());

@@ -2,6 +2,7 @@
 // their filters first, run the search on "Cerca" and then show the result.
 #pragma once
 
+#include "base/core/Progress.h"
 #include "shared/ui/ListWindow.h"
 
 #include <QStringList>
@@ -16,6 +17,8 @@ public:
     QLabel* imgSpiega = nullptr;
     QPushButton* btnAnnulla = nullptr;
     QPushButton* btnCerca = nullptr;
+    // "Ricerca schede in corso. Attendere...", and "Ricerca annullata." after
+    // a search cancelled with its progress bar.
     QLabel* lblAttendere = nullptr;
     // Never shown: the number of active filters of the last search, and the
     // mode word the caller writes.
@@ -35,6 +38,9 @@ public:
     // The filter fields in tab and Enter order.
     QList<QLineEdit*> filters() const { return m_filters; }
 
+    static QString searchingText();
+    static QString cancelledText();
+
 protected:
     // fields in the table's order; the first leftColumn go in the left column.
     SearchWindow(QWidget* parent, const Look& look, const QList<FilterField>& fields, int leftColumn);
@@ -45,10 +51,12 @@ protected:
     QWidget* corner() const { return m_corner; }
     void setCornerPicture(QLabel* picture);
 
-    // The search itself: lines and their cards' positions; false when the
-    // file cannot be used.
-    virtual bool search(QStringList* lines, QList<qint64>* positions) = 0;
+    // The search itself: lines and their cards' positions; failed when the
+    // file cannot be used, cancelled when progress answered false.
+    virtual JobResult search(QStringList* lines, QList<qint64>* positions, const Progress& progress) = 0;
     virtual QString countText(int n) const = 0;
+    // The filters stay on screen, with "Ricerca annullata." below them.
+    void showCancelled();
 
     void FormShow() override;
     void done(int result) override;
@@ -60,6 +68,7 @@ private slots:
 
 private:
     void btnCercaMouseDown();
+    void setWaitText(const QString& text);
 
     QList<QLineEdit*> m_filters;
     QList<QFrame*> m_highlights;

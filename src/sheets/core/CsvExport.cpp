@@ -81,8 +81,8 @@ void appendField(QByteArrayView utf8, QByteArray* out)
     }
 }
 
-bool write(const QString& path, const QList<SpreadsheetExport::Column>& columns, const ExportTable& table,
-           int scoreColumn, QString* error)
+JobResult write(const QString& path, const QList<SpreadsheetExport::Column>& columns, const ExportTable& table,
+                int scoreColumn, QString* error, const Progress& progress)
 {
     std::unique_ptr<QSaveFile> file = g_factory ? g_factory(path) : std::make_unique<QSaveFile>(path);
     // Never write over the old file in place: a failure midway must leave the
@@ -92,7 +92,11 @@ bool write(const QString& path, const QList<SpreadsheetExport::Column>& columns,
         if (error)
             *error = SystemError::of(*file);
         file->cancelWriting();
-        return false;
+        return JobResult::failed();
+    };
+    auto cancel = [&]() {
+        file->cancelWriting();
+        return JobResult::cancelled();
     };
     if (!file->open(QIODevice::WriteOnly))
         return fail();
@@ -120,6 +124,7 @@ bool write(const QString& path, const QList<SpreadsheetExport::Column>& columns,
 
     QByteArray cell;
     const int rows = table.rowCount();
+    ProgressSteps steps(progress, rows, SpreadsheetExport::progressRows);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cells; ++c) {
             if (c > 0)
@@ -136,6 +141,8 @@ bool write(const QString& path, const QList<SpreadsheetExport::Column>& columns,
         out.append("\r\n");
         if (out.size() >= Block && !flush())
             return fail();
+        if (!steps.at(r + 1))
+            return cancel();
     }
     if (!flush())
         return fail();
@@ -143,12 +150,14 @@ bool write(const QString& path, const QList<SpreadsheetExport::Column>& columns,
     // file's own error state is checked first.
     if (!file->flush() || file->error() != QFileDevice::NoError)
         return fail();
+    if (!steps.finish())
+        return cancel();
     if (!file->commit()) {
         if (error)
             *error = SystemError::of(*file);
-        return false;
+        return JobResult::failed();
     }
-    return true;
+    return JobResult::done();
 }
 
 void setFileFactory(SpreadsheetExport::FileFactory factory)

@@ -30,10 +30,12 @@ void appendField(QByteArrayView utf8, QByteArray* out);
 
 // Writes the whole file safely: a temporary file beside path receives every
 // byte and only a complete file replaces the old one. scoreColumn is the
-// exported column holding the score (-1 for none). On failure returns false
-// with the reason in *error.
-bool write(const QString& path, const QList<SpreadsheetExport::Column>& columns, const ExportTable& table,
-           int scoreColumn, QString* error = nullptr);
+// exported column holding the score (-1 for none). On failure returns failed
+// with the reason in *error. progress is told of the rows written as
+// SpreadsheetExport::write() tells it; when it answers false nothing is
+// written and the result is cancelled.
+JobResult write(const QString& path, const QList<SpreadsheetExport::Column>& columns, const ExportTable& table,
+                int scoreColumn, QString* error = nullptr, const Progress& progress = Progress());
 
 // Tests give the writer files that fail on purpose.
 void setFileFactory(SpreadsheetExport::FileFactory factory);

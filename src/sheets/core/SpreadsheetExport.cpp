@@ -28,6 +28,29 @@ QByteArrayView trimmedBytes(QByteArrayView bytes)
     return bytes.sliced(begin, end - begin);
 }
 
+// Copies Windows-1252 text to dst with "&", "<" and ">" as entities; returns
+// the end of what it wrote.
+char* escapedInto(char* dst, QByteArrayView text)
+{
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c != '&' && c != '<' && c != '>')
+            continue;
+        std::memcpy(dst, p + from, size_t(i - from));
+        dst += i - from;
+        const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        const size_t length = c == '&' ? 5 : 4;
+        std::memcpy(dst, entity, length);
+        dst += length;
+        from = i + 1;
+    }
+    std::memcpy(dst, p + from, size_t(n - from));
+    return dst + (n - from);
+}
+
 inline qint64 key(int row, int column, int columns)
 {
     return qint64(row) * columns + column;
@@ -59,27 +82,15 @@ public:
         put(literal, N - 1);
     }
 
-    // Text already Windows-1252, with "&", "<" and ">" turned into entities.
-    void putEscaped(QByteArrayView text)
+    // Room for n more bytes, written through the pointer and then kept with
+    // used(): a cell costs one check instead of one per piece.
+    char* room(qsizetype n)
     {
-        qsizetype from = 0;
-        const qsizetype n = text.size();
-        const char* p = text.data();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char c = p[i];
-            if (c != '&' && c != '<' && c != '>')
-                continue;
-            put(p + from, i - from);
-            if (c == '&')
-                put("&amp;");
-            else if (c == '<')
-                put("&lt;");
-            else
-                put("&gt;");
-            from = i + 1;
-        }
-        put(p + from, n - from);
+        if (m_used + n > m_block.size())
+            m_block.resize(qMax(m_used + n, 2 * m_block.size()));
+        return m_block.data() + m_used;
     }
+    void used(const char* end) { m_used = end - m_block.constData(); }
 
     bool maybeFlush() { return m_used < Block || flush(); }
 
@@ -114,6 +125,7 @@ void ExportTable::clear()
 {
     m_rows = 0;
     m_bytes.clear();
+    m_used = 0;
     m_ends.clear();
     m_edits.clear();
 }
@@ -121,15 +133,26 @@ void ExportTable::clear()
 void ExportTable::reserve(int rows, qsizetype bytes)
 {
     m_ends.reserve(qsizetype(rows) * m_columns);
-    m_bytes.reserve(bytes);
+    if (bytes > m_bytes.size())
+        m_bytes.resize(bytes);
+}
+
+char* ExportTable::room(qsizetype n)
+{
+    if (m_used + n > m_bytes.size())
+        m_bytes.resize(qMax(m_used + n, 2 * m_bytes.size()));
+    return m_bytes.data() + m_used;
 }
 
 void ExportTable::appendRow(const QStringList& values)
 {
     for (int c = 0; c < m_columns; ++c) {
-        if (c < values.size())
-            m_bytes.append(Cp1252::encode(TextRules::trimmed(values.at(c))));
-        m_ends.append(m_bytes.size());
+        if (c < values.size()) {
+            const QByteArray bytes = Cp1252::encode(TextRules::trimmed(values.at(c)));
+            std::memcpy(room(bytes.size()), bytes.constData(), size_t(bytes.size()));
+            m_used += bytes.size();
+        }
+        m_ends.append(m_used);
     }
     ++m_rows;
 }
@@ -143,17 +166,18 @@ void ExportTable::appendRow(const QVector<QByteArrayView>& values)
         trimmed[c] = trimmedBytes(values.at(c));
         length += trimmed[c].size();
     }
-    // One growth per row, then plain copies.
-    qsizetype at = m_bytes.size();
-    m_bytes.resize(at + length);
-    char* dst = m_bytes.data();
+    // Room once per row, then plain copies.
+    char* dst = room(length);
+    qsizetype at = m_used;
     for (int c = 0; c < m_columns; ++c) {
         if (c < n) {
-            std::memcpy(dst + at, trimmed[c].data(), size_t(trimmed[c].size()));
+            std::memcpy(dst, trimmed[c].data(), size_t(trimmed[c].size()));
+            dst += trimmed[c].size();
             at += trimmed[c].size();
         }
         m_ends.append(at);
     }
+    m_used = at;
     ++m_rows;
 }
 
@@ -306,8 +330,8 @@ QByteArray tail()
     return QByteArrayLiteral("</table></body></html>");
 }
 
-bool write(const QString& path, const QString& sheetName, const QList<Column>& columns, const ExportTable& table,
-           QString* error)
+JobResult write(const QString& path, const QString& sheetName, const QList<Column>& columns, const ExportTable& table,
+                QString* error, const Progress& progress)
 {
     std::unique_ptr<QSaveFile> file = g_factory ? g_factory(path) : std::make_unique<QSaveFile>(path);
     // Never write over the old file in place: a failure midway must leave the
@@ -317,7 +341,11 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
         if (error)
             *error = why.isEmpty() ? SystemError::of(*file) : why;
         file->cancelWriting();
-        return false;
+        return JobResult::failed();
+    };
+    auto cancel = [&]() {
+        file->cancelWriting();
+        return JobResult::cancelled();
     };
     if (!file->open(QIODevice::WriteOnly))
         return fail(QString());
@@ -326,19 +354,32 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
     out.put(head(sheetName, columns));
     const int rows = table.rowCount();
     const int cells = qMin<int>(int(columns.size()), table.columnCount());
+    ProgressSteps steps(progress, rows, progressRows);
+    static constexpr char cellStart[] = "<td style=\"text-align: left;\">";
+    static constexpr qsizetype cellStartSize = sizeof(cellStart) - 1;
     for (int r = 0; r < rows; ++r) {
         out.put("<tr>");
         for (int c = 0; c < cells; ++c) {
-            out.put("<td style=\"text-align: left;\">");
-            if (const QString* typed = table.edit(r, c))
+            if (const QString* typed = table.edit(r, c)) {
+                out.put(cellStart);
                 out.put(escape(TextRules::trimmed(*typed)));
-            else
-                out.putEscaped(table.storedBytes(r, c));
-            out.put("</td>");
+                out.put("</td>");
+                continue;
+            }
+            // The stored bytes go straight in: at worst every byte becomes
+            // a five-byte entity.
+            const QByteArrayView value = table.storedBytes(r, c);
+            char* at = out.room(cellStartSize + 5 * value.size() + 5);
+            std::memcpy(at, cellStart, cellStartSize);
+            at = escapedInto(at + cellStartSize, value);
+            std::memcpy(at, "</td>", 5);
+            out.used(at + 5);
         }
         out.put("</tr>");
         if (!out.maybeFlush())
             return fail(QString());
+        if (!steps.at(r + 1))
+            return cancel();
     }
     out.put(tail());
     if (!out.flush())
@@ -347,12 +388,14 @@ bool write(const QString& path, const QString& sheetName, const QList<Column>& c
     // file's own error state is checked first.
     if (!file->flush() || file->error() != QFileDevice::NoError)
         return fail(QString());
+    if (!steps.finish())
+        return cancel();
     if (!file->commit()) {
         if (error)
             *error = SystemError::of(*file);
-        return false;
+        return JobResult::failed();
     }
-    return true;
+    return JobResult::done();
 }
 
 QString confirmMessage()

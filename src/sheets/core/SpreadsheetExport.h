@@ -4,6 +4,8 @@
 // grid, held in an ExportTable.
 #pragma once
 
+#include "base/core/Progress.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -53,7 +55,12 @@ public:
 private:
     int m_columns;
     int m_rows = 0;
-    QByteArray m_bytes;
+    // Room for n more bytes after the used ones: the buffer grows by
+    // doubling, never row by row.
+    char* room(qsizetype n);
+
+    QByteArray m_bytes; // the first m_used bytes hold the cells
+    qsizetype m_used = 0;
     QVector<qint64> m_ends; // end offset in m_bytes of every stored cell
     QHash<qint64, QString> m_edits;
 };
@@ -79,9 +86,15 @@ QByteArray tail();
 
 // Writes the whole file: a temporary file beside path receives every byte and
 // only a complete file replaces the old one, so a failure leaves the previous
-// export whole. On failure returns false with the reason in *error.
-bool write(const QString& path, const QString& sheetName, const QList<Column>& columns, const ExportTable& table,
-           QString* error = nullptr);
+// export whole. On failure returns failed with the reason in *error.
+// progress hears of the rows written every thousand rows or so and once
+// more before the file replaces the old one; when it answers false the
+// temporary file is thrown away and the result is cancelled.
+JobResult write(const QString& path, const QString& sheetName, const QList<Column>& columns, const ExportTable& table,
+                QString* error = nullptr, const Progress& progress = Progress());
+
+// Rows between two calls of an export's progress.
+constexpr qint64 progressRows = 1024;
 
 // The messages of the export command.
 QString confirmMessage();

@@ -28,47 +28,59 @@ QString lxwText(lxw_error e)
     return QString::fromUtf8(lxw_strerror(e));
 }
 
-// Copies the finished workbook through a save file beside the target.
-bool install(const QString& built, const QString& path, QString* error)
+// Copies the finished workbook through a save file beside the target;
+// progress hears of the bytes copied.
+JobResult install(const QString& built, const QString& path, QString* error, const Progress& progress)
 {
     QFile in(built);
     if (!in.open(QIODevice::ReadOnly)) {
         if (error)
             *error = SystemError::of(in);
-        return false;
+        return JobResult::failed();
     }
+    const qint64 size = in.size();
     std::unique_ptr<QSaveFile> file = g_factory ? g_factory(path) : std::make_unique<QSaveFile>(path);
     file->setDirectWriteFallback(false);
     auto fail = [&]() {
         if (error)
             *error = SystemError::of(*file);
         file->cancelWriting();
-        return false;
+        return JobResult::failed();
     };
     if (!file->open(QIODevice::WriteOnly))
         return fail();
     QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 copied = 0;
     for (;;) {
         const qint64 got = in.read(block.data(), block.size());
         if (got < 0) {
             file->cancelWriting();
             if (error)
                 *error = SystemError::of(in);
-            return false;
+            return JobResult::failed();
         }
         if (got == 0)
             break;
         if (file->write(block.constData(), got) != got)
             return fail();
+        copied += got;
+        if (progress && copied < size && !progress(copied, size)) {
+            file->cancelWriting();
+            return JobResult::cancelled();
+        }
     }
     if (!file->flush() || file->error() != QFileDevice::NoError)
         return fail();
+    if (progress && !progress(size, size)) {
+        file->cancelWriting();
+        return JobResult::cancelled();
+    }
     if (!file->commit()) {
         if (error)
             *error = SystemError::of(*file);
-        return false;
+        return JobResult::failed();
     }
-    return true;
+    return JobResult::done();
 }
 
 } // namespace
@@ -82,14 +94,14 @@ int fittedWidth(int longest)
     return qBound(6, longest + 3, 80);
 }
 
-bool write(const QString& path, const QString& sheetName, const QList<SpreadsheetExport::Column>& columns,
-           const ExportTable& table, int scoreColumn, QString* error)
+JobResult write(const QString& path, const QString& sheetName, const QList<SpreadsheetExport::Column>& columns,
+                const ExportTable& table, int scoreColumn, QString* error, const Progress& progress)
 {
     QTemporaryDir work;
     if (!work.isValid()) {
         if (error)
             *error = SystemError::italianized(work.errorString());
-        return false;
+        return JobResult::failed();
     }
     const QByteArray built = QFile::encodeName(work.filePath(QStringLiteral("export.xlsx")));
     const QByteArray tmpdir = QFile::encodeName(work.path());
@@ -121,7 +133,7 @@ bool write(const QString& path, const QString& sheetName, const QList<Spreadshee
     if (!workbook) {
         if (error)
             *error = QStringLiteral("impossibile creare il foglio di lavoro");
-        return false;
+        return JobResult::failed();
     }
     const QByteArray sheet = sheetName.left(31).toUtf8();
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.constData());
@@ -131,6 +143,7 @@ bool write(const QString& path, const QString& sheetName, const QList<Spreadshee
     format_set_num_format(score, "0.00");
 
     lxw_error failed = LXW_NO_ERROR;
+    bool cancelled = false;
     auto check = [&failed](lxw_error e) {
         if (e != LXW_NO_ERROR && failed == LXW_NO_ERROR)
             failed = e;
@@ -147,7 +160,10 @@ bool write(const QString& path, const QString& sheetName, const QList<Spreadshee
             const QByteArray title = columns.at(c).title.toUtf8();
             check(worksheet_write_string(worksheet, 0, lxw_col_t(c), title.constData(), bold));
         }
-        for (int r = 0; r < rows && failed == LXW_NO_ERROR; ++r) {
+        // The rows are the first half of the work, the copy the second.
+        const qint64 total = 2 * qint64(rows);
+        ProgressSteps steps(progress, total, SpreadsheetExport::progressRows);
+        for (int r = 0; r < rows && failed == LXW_NO_ERROR && !cancelled; ++r) {
             for (int c = 0; c < cells; ++c) {
                 ExportCells::cellUtf8(table, r, c, &cell);
                 if (cell.isEmpty())
@@ -158,18 +174,25 @@ bool write(const QString& path, const QString& sheetName, const QList<Spreadshee
                 else
                     check(worksheet_write_string(worksheet, lxw_row_t(r + 1), lxw_col_t(c), cell.constData(), nullptr));
             }
+            cancelled = !steps.at(r + 1);
         }
     }
     // The workbook is closed (and freed) whatever happened above.
     const lxw_error closed = workbook_close(workbook);
     if (failed == LXW_NO_ERROR)
         failed = closed;
+    if (cancelled)
+        return JobResult::cancelled();
     if (failed != LXW_NO_ERROR) {
         if (error)
             *error = lxwText(failed);
-        return false;
+        return JobResult::failed();
     }
-    return install(work.filePath(QStringLiteral("export.xlsx")), path, error);
+    const qint64 rows64 = rows;
+    const Progress copying = [&](qint64 copied, qint64 size) {
+        return !progress || progress(rows64 + (size > 0 ? copied * rows64 / size : rows64), 2 * rows64);
+    };
+    return install(work.filePath(QStringLiteral("export.xlsx")), path, error, copying);
 }
 
 void setFileFactory(SpreadsheetExport::FileFactory factory)

@@ -14,9 +14,13 @@ namespace XlsxExport {
 // Writes the whole file safely: the workbook is built in a temporary folder
 // and then copied through a temporary file beside path, which replaces the
 // old file only when complete. scoreColumn is the exported column holding the
-// score (-1 for none). On failure returns false with the reason in *error.
-bool write(const QString& path, const QString& sheetName, const QList<SpreadsheetExport::Column>& columns,
-           const ExportTable& table, int scoreColumn, QString* error = nullptr);
+// score (-1 for none). On failure returns failed with the reason in *error.
+// progress counts twice the rows: the rows put in the workbook, then the
+// copy beside path; when it answers false the workbook and the copy are
+// thrown away and the result is cancelled.
+JobResult write(const QString& path, const QString& sheetName, const QList<SpreadsheetExport::Column>& columns,
+                const ExportTable& table, int scoreColumn, QString* error = nullptr,
+                const Progress& progress = Progress());
 
 // The width, in characters, a column gets for its longest value.
 int fittedWidth(int longest);

@@ -1,0 +1,252 @@
+// The long jobs of the candidate windows with their progress bar, driven as
+// the user would and cancelled through the bar's scripted "Annulla": each
+// says so in Italian and leaves every file of the folder as it was. The
+// exports, the search, the duplicate scan and the erasure.
+#include "app/ui/Windows.h"
+#include "candidates/core/SchedaCandidato.h"
+#include "candidates/ui/Candidati.h"
+#include "candidates/ui/ExpCandidati.h"
+#include "candidates/ui/TrovaCandidati.h"
+#include "shared/ui/PictureButton.h"
+#include "shared/ui/ProgressBar.h"
+#include "shared/ui/SummaryList.h"
+#include "support/Fixtures.h"
+#include "support/TestMain.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace {
+
+QByteArray card(const QString& name, const QString& date, const QString& code)
+{
+    TSchedaCandidato c;
+    c.Candidato = name;
+    c.Sesso = QStringLiteral("M");
+    c.DataNasc = date;
+    c.CodFisc = code;
+    c.Note = QStringLiteral("Note; \"virgolette\" & più");
+    c.Ricontatta = TSchedaCandidato::no();
+    return c.encode();
+}
+
+// Two of the three cards look like the same person.
+QByteArray archive()
+{
+    return card(QStringLiteral("Rossi Mario"), QStringLiteral("01/01/1980"), QStringLiteral("RSSMRA80A01H501U")) +
+        card(QStringLiteral("Bianchi Anna"), QStringLiteral("05/12/1985"), QString()) +
+        card(QStringLiteral("ROSSI MARIO"), QStringLiteral("1/1/1980"), QString());
+}
+
+// Every file under folder, by its path there, with its bytes.
+QMap<QString, QByteArray> contents(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(folder).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return out;
+}
+
+enum class Export
+{
+    Xls,
+    Xlsx,
+    Csv
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Export)
+
+class TestCancelledJobs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+
+    static PictureButton* command(TfrmExpCandidati* w, Export e)
+    {
+        return e == Export::Xls ? w->cmdEsporta : e == Export::Xlsx ? w->cmdEsportaXlsx : w->cmdEsportaCsv;
+    }
+    static QString path(TfrmExpCandidati* w, Export e)
+    {
+        return e == Export::Xls ? w->exportPath() : e == Export::Xlsx ? w->xlsxPath() : w->csvPath();
+    }
+
+private slots:
+    void initTestCase() { Windows::createFirst(); }
+    void cleanupTestCase() { Windows::destroyAll(); }
+    void init()
+    {
+        resetSeams();
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_folder->write(CandidateArchive::fileName(), archive());
+    }
+    void cleanup()
+    {
+        QVERIFY2(seamsLeftovers().isEmpty(), qPrintable(seamsLeftovers()));
+        Windows::candidati()->hide();
+        m_folder.reset();
+    }
+
+    // The bar itself: its text is what it is doing, also for a screen
+    // reader, and its button says "Annulla".
+    void barTellsWhatItDoes()
+    {
+        QWidget parent;
+        ProgressBar bar(&parent, QStringLiteral("Ricerca schede in corso..."));
+        QCOMPARE(bar.dialog()->labelText(), QStringLiteral("Ricerca schede in corso..."));
+        QCOMPARE(bar.dialog()->accessibleName(), QStringLiteral("Ricerca schede in corso..."));
+        QCOMPARE(bar.dialog()->windowModality(), Qt::WindowModal);
+        const auto buttons = bar.dialog()->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), QStringLiteral("Annulla"));
+        QVERIFY(!bar.dialog()->isVisible());
+    }
+
+    void exportsFollowTheirBar_data()
+    {
+        QTest::addColumn<Export>("kind");
+        QTest::newRow(".xls") << Export::Xls;
+        QTest::newRow(".xlsx") << Export::Xlsx;
+        QTest::newRow(".csv") << Export::Csv;
+    }
+    void exportsFollowTheirBar()
+    {
+        QFETCH(Export, kind);
+        TfrmExpCandidati w;
+        w.show();
+        if (kind == Export::Xls)
+            Messages::queueAnswer(Messages::Answer::Yes); // export now
+        Messages::queueAnswer(Messages::Answer::No); // not opened
+        command(&w, kind)->click();
+        QVERIFY(QFileInfo::exists(path(&w, kind)));
+        const auto seen = ProgressBar::seen();
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().text.startsWith(QStringLiteral("Esportazione ")), qPrintable(seen.first().text));
+        QVERIFY(seen.first().calls > 0);
+        QVERIFY(seen.first().rising);
+        QCOMPARE(seen.first().done, seen.first().total);
+        QVERIFY(!seen.first().cancelled);
+        Messages::takeShown();
+    }
+
+    void cancelledExportWritesNoFile_data()
+    {
+        QTest::addColumn<Export>("kind");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow(".xls") << Export::Xls << false;
+        QTest::newRow(".xls over an earlier one") << Export::Xls << true;
+        QTest::newRow(".xlsx") << Export::Xlsx << false;
+        QTest::newRow(".xlsx over an earlier one") << Export::Xlsx << true;
+        QTest::newRow(".csv") << Export::Csv << false;
+        QTest::newRow(".csv over an earlier one") << Export::Csv << true;
+    }
+    void cancelledExportWritesNoFile()
+    {
+        QFETCH(Export, kind);
+        QFETCH(bool, earlier);
+        TfrmExpCandidati w;
+        w.show();
+        if (earlier)
+            m_folder->write(QFileInfo(path(&w, kind)).fileName(), "the export of yesterday");
+        const QMap<QString, QByteArray> before = contents(m_folder->path());
+        if (kind == Export::Xls)
+            Messages::queueAnswer(Messages::Answer::Yes); // export now
+        ProgressBar::queueCancel(1);
+        command(&w, kind)->click();
+        const auto shown = Messages::takeShown();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().kind, Messages::Kind::Information);
+        QCOMPARE(shown.last().text, QStringLiteral("Esportazione annullata: nessun file è stato scritto."));
+        QCOMPARE(shown.size(), kind == Export::Xls ? 2 : 1);
+        QCOMPARE(contents(m_folder->path()), before);
+        QVERIFY(ProgressBar::seen().last().cancelled);
+        QVERIFY(TMisc::opened().isEmpty());
+    }
+
+    void cancelledSearchListsNothing()
+    {
+        TfrmTrovaCandidati d;
+        d.lblMemory->setText(TfrmTrovaCandidati::candidatesMode());
+        d.show();
+        d.txtCandidato->setText(QStringLiteral("rossi"));
+        ProgressBar::queueCancel(1);
+        QTest::mouseClick(d.btnCerca, Qt::LeftButton);
+        QCOMPARE(ProgressBar::seen().size(), 1);
+        QCOMPARE(ProgressBar::seen().first().text, QStringLiteral("Ricerca schede in corso..."));
+        // The filters stay, with the news where "Attendere..." was.
+        QVERIFY(d.panAvvio->isVisible());
+        QVERIFY(!d.panContainer->isVisible());
+        QVERIFY(d.lblAttendere->isVisible());
+        QCOMPARE(d.lblAttendere->text(), QStringLiteral("Ricerca annullata."));
+        QCOMPARE(d.lblAttendere->accessibleName(), QStringLiteral("Ricerca annullata."));
+        QCOMPARE(d.lstRecords->count(), 0);
+        QVERIFY(Messages::shown().isEmpty());
+        QCOMPARE(m_folder->read(CandidateArchive::fileName()), archive());
+
+        // Searched again to its end: the list.
+        QTest::mouseClick(d.btnCerca, Qt::LeftButton);
+        QVERIFY(d.panContainer->isVisible());
+        QCOMPARE(d.lstRecords->count(), 2);
+        QVERIFY(ProgressBar::seen().last().rising);
+        QCOMPARE(ProgressBar::seen().last().done, 3);
+        QCOMPARE(ProgressBar::seen().last().total, 3);
+    }
+
+    void cancelledDuplicateScanShowsNoList()
+    {
+        TfrmTrovaCandidati d;
+        d.lblMemory->setText(TfrmTrovaCandidati::candidatesMode());
+        d.show();
+        ProgressBar::queueCancel(1);
+        d.btnDoppioni->click();
+        QCOMPARE(ProgressBar::seen().size(), 1);
+        QCOMPARE(ProgressBar::seen().first().text, QStringLiteral("Ricerca dei doppioni in corso..."));
+        QVERIFY(Modal::history().isEmpty());
+        QVERIFY(Messages::shown().isEmpty());
+        QCOMPARE(d.lblAttendere->text(), QStringLiteral("Ricerca annullata."));
+        QVERIFY(d.lblAttendere->isVisible());
+        QVERIFY(d.isVisible());
+        QCOMPARE(m_folder->read(CandidateArchive::fileName()), archive());
+
+        // Not cancelled: the list of the one group.
+        Modal::queueHook([](QDialog* dialog) { dialog->reject(); });
+        d.btnDoppioni->click();
+        QCOMPARE(Modal::history(), QStringList {QStringLiteral("DuplicatesWindow")});
+        QVERIFY(!d.lblAttendere->isVisible());
+    }
+
+    void cancelledErasureChangesNothing()
+    {
+        QDir(m_folder->path()).mkpath(QStringLiteral("Anagrafica"));
+        m_folder->write(QStringLiteral("Anagrafica/Scheda_Candidato_1.jpg"), "foto");
+        m_folder->write(QStringLiteral("Archivio_Candidati.csv"), "Cognome e nome\r\nRossi Mario\r\n");
+        const QMap<QString, QByteArray> before = contents(m_folder->path());
+        TfrmCandidati window;
+        window.show();
+        window.cmdPrimo->click();
+        QCOMPARE(window.txtCandidato->text(), QStringLiteral("Rossi Mario"));
+        Messages::queueAnswer(Messages::Answer::Yes);
+        ProgressBar::queueCancel(1);
+        window.cmdCancellaDati->click();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last().kind, Messages::Kind::Information);
+        QCOMPARE(shown.last().text, QStringLiteral("Operazione annullata: nessun dato è stato modificato."));
+        QCOMPARE(ProgressBar::seen().last().text, QStringLiteral("Cancellazione dei dati personali in corso..."));
+        QVERIFY(Modal::history().isEmpty());
+        QCOMPARE(contents(m_folder->path()), before);
+        QCOMPARE(window.txtCandidato->text(), QStringLiteral("Rossi Mario"));
+    }
+};
+
+SELVORA_TEST_MAIN(TestCancelledJobs)
+#include "tst_cancelledjobs.moc"
