@@ -573,6 +573,73 @@ private slots:
 
     // A note of an import cut short (the repair at start could not run):
     // the import first puts the archive back, says so and adds nothing.
+    // "Annulla" during the store, at the first block, a middle one or the
+    // last word before the cards are flushed: the archive is as it was and
+    // no note of an append is left.
+    void cancelledStoreLeavesTheArchive_data()
+    {
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("first block") << 1 << 1;
+        QTest::newRow("a middle block") << 2 << 2;
+        QTest::newRow("before the flush") << 4 << 4;
+        QTest::newRow("never") << 0 << 4;
+    }
+    void cancelledStoreLeavesTheArchive()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(int, calls);
+        TempProgramFolder folder;
+        const QByteArray before =
+            archiveOf({card(QStringLiteral("Uno"), QStringLiteral("M"), QString(), QString())}) + "coda";
+        folder.write(QStringLiteral("Archivio_Candidati.pro"), before);
+        const SheetTable table = csv("Cognome e nome\r\nRossi\r\nVerdi\r\nBianchi\r\n");
+        const Preview p = previewOf(table);
+        RecordFile::setBlockBytes(C::Size); // one card per block
+        int called = 0;
+        qint64 lastDone = -1;
+        const Outcome o = store(CandidateArchive::path(), p, true, [&](qint64 done, qint64 total) {
+            ++called;
+            [&] {
+                QVERIFY(done >= lastDone);
+                QCOMPARE(total, 3);
+            }();
+            lastDone = done;
+            return called != cancelAt;
+        });
+        RecordFile::setBlockBytes(0);
+        QCOMPARE(called, calls);
+        QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("Archivio_Candidati.pro.aggiunta"))));
+        if (cancelAt == 0) {
+            QVERIFY(o.ok);
+            QCOMPARE(o.added, 3);
+            QCOMPARE(folder.read(QStringLiteral("Archivio_Candidati.pro")).size(), 4 * C::Size);
+            return;
+        }
+        QVERIFY(o.cancelled);
+        QVERIFY(!o.ok);
+        QCOMPARE(o.added, 0);
+        QCOMPARE(folder.read(QStringLiteral("Archivio_Candidati.pro")), before);
+    }
+
+    void cancelledPreviewHoldsNothing()
+    {
+        const SheetTable table = csv("Cognome e nome\r\nRossi\r\nVerdi\r\n");
+        Options options;
+        options.fromCsv = true;
+        int called = 0;
+        const Preview p =
+            preview(table, mapHeadings(table.row(0)), options, ArchiveKeys(), [&](qint64 done, qint64 total) {
+                ++called;
+                return !(done == 2 && total == 2);
+            });
+        QCOMPARE(called, 1);
+        QVERIFY(p.cancelled);
+        QVERIFY(p.rows.isEmpty());
+        QVERIFY(p.records.isEmpty());
+        QCOMPARE(p.ready, 0);
+    }
+
     void importAfterACrashRepairsFirst()
     {
         TempProgramFolder folder;

@@ -3,10 +3,12 @@
 // mapping can be changed and the preview follows; the import adds the rows
 // chosen and tells how it went; the summary can be saved as a report.
 #include "app/ui/Windows.h"
+#include "base/core/RecordFile.h"
 #include "candidates/ui/Candidati.h"
 #include "candidates/ui/ImportWindow.h"
 #include "safety/ui/FolderAccess.h"
 #include "shared/ui/PictureButton.h"
+#include "shared/ui/ProgressBar.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 #include "tools/core/FiscalCodeCheckLetter.h"
@@ -212,6 +214,59 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("riga 6, Rossi Mario (doppio) - Doppione: stesso codice fiscale "
                                                "della riga 2")));
         QVERIFY(report.contains(QStringLiteral("  Telefono -> Tel. cellulare\r\n")));
+    }
+
+    // "Annulla" while the rows are checked before the window opens, while
+    // they are checked again for a changed column, and while the cards are
+    // stored: each time nothing changes, and the import can still be done.
+    void cancelledStepsChangeNothing()
+    {
+        const QByteArray before = TSchedaCandidato().encode();
+        m_folder->write(QStringLiteral("Archivio_Candidati.pro"), before);
+        m_folder->write(QStringLiteral("candidati.csv"),
+                        "Cognome;Nome;Telefono\r\nRossi;Mario;1\r\nVerdi;Luca;2\r\n"
+                        "Bianchi;Anna;3\r\n");
+        ProgressBar::queueCancel(1);
+        importThrough(QStringLiteral("candidati.csv"));
+        QVERIFY(Modal::history().isEmpty());
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(ProgressBar::seen().size(), 1);
+        QCOMPARE(ProgressBar::seen().at(0).text, QStringLiteral("Controllo delle righe del file in corso..."));
+        QVERIFY(ProgressBar::seen().at(0).cancelled);
+
+        bool ran = false;
+        Modal::queueHook([&](QDialog* d) {
+            auto* dlg = qobject_cast<ImportWindow*>(d);
+            QVERIFY(dlg);
+            ran = true;
+            QComboBox* phone = dlg->mappingBox(2);
+            QCOMPARE(phone->currentText(), QStringLiteral("Tel. casa"));
+            ProgressBar::queueCancel(1);
+            phone->setCurrentIndex(phone->findText(QStringLiteral("Tel. cellulare")));
+            // Back to the column the rows were checked with.
+            QCOMPARE(phone->currentText(), QStringLiteral("Tel. casa"));
+            QCOMPARE(dlg->mapping().at(2), int(TSchedaCandidato::fTel));
+
+            RecordFile::setBlockBytes(TSchedaCandidato::Size);
+            ProgressBar::queueCancel(2);
+            QTest::mouseClick(dlg->btnImporta, Qt::LeftButton);
+            const QString cancelled = QStringLiteral("Operazione annullata: nessun dato è stato modificato.");
+            const QList<Messages::Shown> shown = Messages::takeShown();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown.at(0).text, cancelled);
+            QCOMPARE(dlg->lblEsito->accessibleName(), cancelled);
+            QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.pro")), before);
+            QVERIFY(!QFileInfo::exists(m_folder->file(QStringLiteral("Archivio_Candidati.pro.aggiunta"))));
+            QVERIFY(dlg->btnImporta->isEnabled());
+
+            QTest::mouseClick(dlg->btnImporta, Qt::LeftButton);
+            RecordFile::setBlockBytes(0);
+            QCOMPARE(Messages::takeShown().size(), 1);
+            QTest::mouseClick(dlg->btnChiudi, Qt::LeftButton);
+        });
+        importThrough(QStringLiteral("candidati.csv"));
+        QVERIFY(ran);
+        QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.pro")).size(), 4 * TSchedaCandidato::Size);
     }
 
     // An import cut short by a crash is taken out at the next start, with a

@@ -171,9 +171,18 @@ qint64 RecordFile::append(const QByteArray& record)
     return 0;
 }
 
-qint64 RecordFile::appendAll(const std::function<bool(QByteArray* record)>& next, qint64* added)
+qint64 RecordFile::appendAll(const std::function<bool(QByteArray* record)>& next, qint64* added,
+                             const Progress& progress, qint64 total)
 {
     *added = 0;
+    m_cancelled = false;
+    auto cancelledBy = [&](qint64 written) {
+        if (!progress || progress(written, qMax(total, written)))
+            return false;
+        m_cancelled = true;
+        m_error = QStringLiteral("cancelled");
+        return true;
+    };
     if (AccessMode::readOnly()) {
         fail(AccessMode::reason());
         return 0;
@@ -252,7 +261,12 @@ qint64 RecordFile::appendAll(const std::function<bool(QByteArray* record)>& next
         written += inBlock;
         if (g_hook)
             g_hook(AppendStep::BlockWritten, written);
+        if (more && cancelledBy(written))
+            ok = false;
     }
+    // The last word before the cards are made to stay.
+    if (ok && journal && cancelledBy(written))
+        ok = false;
     if (ok && journal) {
         if (!syncToDisk()) {
             ok = false;

@@ -57,7 +57,13 @@ public:
     // cards are written in file order, the file is flushed to the disk and
     // only then the note is removed. A note found later means the append was
     // cut short; TailRepair puts the file back from it.
-    qint64 appendAll(const std::function<bool(QByteArray* record)>& next, qint64* added);
+    // progress hears of the cards written after every block and once more
+    // before the cards are flushed to the disk, with total as the whole;
+    // when it answers false the file is put back as it was and
+    // wasCancelled() tells so.
+    qint64 appendAll(const std::function<bool(QByteArray* record)>& next, qint64* added,
+                     const Progress& progress = Progress(), qint64 total = 0);
+    bool wasCancelled() const { return m_cancelled; }
 
     // The steps of appendAll(), for the tests that stop the program at each.
     enum class AppendStep
@@ -99,4 +105,5 @@ private:
     int m_size;
     std::unique_ptr<QFile> m_file;
     QString m_error;
+    bool m_cancelled = false;
 };

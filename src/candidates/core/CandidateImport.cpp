@@ -499,7 +499,7 @@ bool readArchiveKeys(const QString& archivePath, ArchiveKeys* keys, QString* err
 }
 
 Preview preview(const SheetTable& table, const QVector<int>& mapping, const Options& options,
-                const ArchiveKeys& archive)
+                const ArchiveKeys& archive, const Progress& progress)
 {
     Preview out;
     out.columns = columnWarnings(table.row(0), mapping);
@@ -508,7 +508,13 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
     out.records.resize(qMax(0, rows));
     QHash<QByteArray, int> codes; // key -> earlier data row
     QHash<QByteArray, int> names;
+    ProgressSteps steps(progress, rows, 2000);
     for (int r = 1; r <= rows; ++r) {
+        if (!steps.at(r - 1)) {
+            Preview cancelled;
+            cancelled.cancelled = true;
+            return cancelled;
+        }
         RowNotes& notes = out.rows[r - 1];
         const TSchedaCandidato card = cardOf(table, mapping, r, options, &notes);
         QByteArray record;
@@ -556,10 +562,15 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
             break;
         }
     }
+    if (!steps.finish()) {
+        Preview cancelled;
+        cancelled.cancelled = true;
+        return cancelled;
+    }
     return out;
 }
 
-Outcome store(const QString& archivePath, const Preview& preview, bool includeWarned)
+Outcome store(const QString& archivePath, const Preview& preview, bool includeWarned, const Progress& progress)
 {
     Outcome out;
     out.skippedRefused = preview.refused;
@@ -597,9 +608,15 @@ Outcome store(const QString& archivePath, const Preview& preview, bool includeWa
         return false;
     };
     qint64 added = 0;
-    const qint64 first = file.appendAll(next, &added);
+    const qint64 first = file.appendAll(next, &added, progress, preview.ready + (includeWarned ? preview.warned : 0));
     const bool failed = first == 0 && !file.errorString().isEmpty();
+    const bool cancelled = file.wasCancelled();
     file.close();
+    if (cancelled && !QFileInfo::exists(AppendJournal::pathFor(archivePath))) {
+        out.cancelled = true;
+        out.skippedWarned = preview.warned;
+        return out;
+    }
     if (failed && QFileInfo::exists(AppendJournal::pathFor(archivePath))) {
         // The old end of the archive (a piece of a card) could not be written
         // back: the note of the append stays, and the next start does it.

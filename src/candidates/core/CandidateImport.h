@@ -4,6 +4,7 @@
 // the record file, all or nothing.
 #pragma once
 
+#include "base/core/Progress.h"
 #include "candidates/core/SchedaCandidato.h"
 #include "sheets/core/SheetTable.h"
 
@@ -96,9 +97,11 @@ struct Preview
     int warned = 0;
     int refused = 0;
     int duplicates = 0;
+    bool cancelled = false; // progress answered false: nothing else is set
 };
+// progress hears of the data rows checked now and then.
 Preview preview(const SheetTable& table, const QVector<int>& mapping, const Options& options,
-                const ArchiveKeys& archive);
+                const ArchiveKeys& archive, const Progress& progress = Progress());
 
 // Adds the ready rows (and the warned ones when includeWarned) to the
 // archive as new cards, in one pass, as the preview made them. On failure
@@ -112,8 +115,12 @@ struct Outcome
     int skippedWarned = 0;
     int skippedRefused = 0;
     int skippedDuplicates = 0;
+    bool cancelled = false; // the archive is as it was
 };
-Outcome store(const QString& archivePath, const Preview& preview, bool includeWarned);
+// progress hears of the cards written; when it answers false the archive is
+// put back as it was and the outcome is cancelled.
+Outcome store(const QString& archivePath, const Preview& preview, bool includeWarned,
+              const Progress& progress = Progress());
 
 // The summary shown after the import, and the text report that can be saved
 // (the summary, then every row not added or added with warnings, and why).

@@ -116,9 +116,15 @@ bool toRecontact(const char* record)
 
 bool search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing)
 {
+    return search(path, criteria, listing, Progress());
+}
+
+JobResult search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing,
+                 const Progress& progress)
+{
     return RecordSearch::scan(
         path, TSchedaCandidato::Size, listing, [&criteria](const char* record) { return criteria.accepts(record); },
-        [](const char* record) { return line(record); });
+        [](const char* record) { return line(record); }, progress);
 }
 
 bool recontactList(const QString& path, RecordSearch::Listing* listing)

@@ -45,13 +45,8 @@ bool search(const QString& path, const RecordSearch::Criteria& criteria, RecordS
 
 // The same search telling progress of the cards read now and then: when it
 // answers false the search is cancelled and listing is empty.
-inline JobResult search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing,
-                        const Progress& progress)
-{
-    return RecordSearch::scan(
-        path, TSchedaCandidato::Size, listing, [&criteria](const char* record) { return criteria.accepts(record); },
-        [](const char* record) { return line(record); }, progress);
-}
+JobResult search(const QString& path, const RecordSearch::Criteria& criteria, RecordSearch::Listing* listing,
+                 const Progress& progress);
 
 // The cards flagged for recontact, in the same way.
 bool recontactList(const QString& path, RecordSearch::Listing* listing);

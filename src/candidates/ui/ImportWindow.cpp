@@ -1,5 +1,6 @@
 // The window of "Importa candidati da file…".
 #include "candidates/ui/ImportWindow.h"
+#include "shared/ui/ProgressBar.h"
 
 #include "base/core/SafeWrite.h"
 #include "base/platform/FileDialogs.h"
@@ -207,12 +208,22 @@ void ImportWindow::importFile(QWidget* parent, const QString& path)
         Messages::error(parent, error);
         return;
     }
-    std::unique_ptr<ImportWindow> window(new ImportWindow(path, table, csv, description, archive, parent));
+    Options options;
+    options.fromCsv = csv;
+    Preview preview;
+    {
+        ProgressBar bar(parent, QStringLiteral("Controllo delle righe del file in corso..."));
+        preview = CandidateImport::preview(table, mapHeadings(table.row(0)), options, archive, bar.follow());
+    }
+    // "Annulla" before the window opened: nothing was read into the archive.
+    if (preview.cancelled)
+        return;
+    std::unique_ptr<ImportWindow> window(new ImportWindow(path, table, csv, description, archive, preview, parent));
     Modal::run(window.get());
 }
 
 ImportWindow::ImportWindow(const QString& path, const SheetTable& table, bool fromCsv, const QString& fileDescription,
-                           const ArchiveKeys& archive, QWidget* parent)
+                           const ArchiveKeys& archive, const Preview& preview, QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui::ImportWindow)
     , m_path(path)
@@ -297,7 +308,8 @@ ImportWindow::ImportWindow(const QString& path, const SheetTable& table, bool fr
     connect(btnResoconto, &QPushButton::clicked, this, &ImportWindow::btnResocontoClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_preview = CandidateImport::preview(m_table, m_mapping, m_options, m_archive);
+    // Made with the mapping of the headings, as m_mapping is now.
+    m_preview = preview;
     refreshPreview();
 }
 
@@ -314,17 +326,31 @@ void ImportWindow::mappingChanged()
     // no field is filled twice.
     auto* changed = qobject_cast<QComboBox*>(sender());
     const int target = changed ? changed->currentData().toInt() : Ignore;
+    QVector<int> mapping = m_mapping;
     for (int c = 0; c < m_boxes.size(); ++c) {
         QComboBox* box = m_boxes.at(c);
         if (box != changed && target != Ignore && box->currentData().toInt() == target) {
             const QSignalBlocker block(box);
             box->setCurrentIndex(box->findData(int(Ignore)));
         }
-        m_mapping[c] = box->currentData().toInt();
+        mapping[c] = box->currentData().toInt();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_preview = CandidateImport::preview(m_table, m_mapping, m_options, m_archive);
-    QApplication::restoreOverrideCursor();
+    Preview checked;
+    {
+        ProgressBar bar(this, QStringLiteral("Controllo delle righe del file in corso..."));
+        checked = CandidateImport::preview(m_table, mapping, m_options, m_archive, bar.follow());
+    }
+    if (checked.cancelled) {
+        // The rows were checked against the columns as they were: they go
+        // back to that.
+        for (int c = 0; c < m_boxes.size(); ++c) {
+            const QSignalBlocker block(m_boxes.at(c));
+            m_boxes.at(c)->setCurrentIndex(m_boxes.at(c)->findData(m_mapping.at(c)));
+        }
+        return;
+    }
+    m_mapping = mapping;
+    m_preview = checked;
     refreshPreview();
 }
 
@@ -349,9 +375,16 @@ void ImportWindow::showCounts()
 
 void ImportWindow::btnImportaClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_outcome = CandidateImport::store(CandidateArchive::path(), m_preview, chkAvvisi->isChecked());
-    QApplication::restoreOverrideCursor();
+    {
+        ProgressBar bar(this, QStringLiteral("Importazione dei candidati in corso..."));
+        m_outcome = CandidateImport::store(CandidateArchive::path(), m_preview, chkAvvisi->isChecked(), bar.follow());
+    }
+    if (m_outcome.cancelled) {
+        m_outcome = Outcome();
+        setSpokenText(lblEsito, ProgressBar::nothingChangedMessage());
+        Messages::information(this, ProgressBar::nothingChangedMessage());
+        return;
+    }
     const QString text = summary(m_outcome);
     setSpokenText(lblEsito, text);
     if (!m_outcome.ok) {

@@ -63,7 +63,7 @@ public:
     static void importFile(QWidget* parent, const QString& path);
 
     ImportWindow(const QString& path, const SheetTable& table, bool fromCsv, const QString& fileDescription,
-                 const CandidateImport::ArchiveKeys& archive, QWidget* parent);
+                 const CandidateImport::ArchiveKeys& archive, const CandidateImport::Preview& preview, QWidget* parent);
     ~ImportWindow() override;
 
     QLabel* lblFile = nullptr;
