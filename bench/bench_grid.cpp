@@ -118,7 +118,7 @@ SELVORA_BENCHMARK("grid: official ranking of 10,000 cards with a grid for every 
             OfficialRankingWindow window(session, QStringLiteral("Concorso"));
             window.show();
             QApplication::processEvents();
-            ranked = window.grdGraduatoria->rowCount();
+            ranked = window.grdGraduatoria->model()->rowCount();
             window.close();
         },
         cat);

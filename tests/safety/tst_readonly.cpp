@@ -377,8 +377,8 @@ private slots:
         OfficialRankingWindow w(m_folder->file(QStringLiteral("Concorso.vai")), QStringLiteral("Concorso"));
         w.show();
         QVERIFY(Messages::takeShown().isEmpty());
-        QCOMPARE(w.grdGraduatoria->rowCount(), 2);
-        QCOMPARE(w.grdGraduatoria->item(0, 0)->text(), QStringLiteral("1 ex aequo"));
+        QCOMPARE(w.grdGraduatoria->model()->rowCount(), 2);
+        QCOMPARE(w.grdGraduatoria->model()->index(0, 0).data().toString(), QStringLiteral("1 ex aequo"));
         QVERIFY(w.chkOrdineManuale->isChecked());
         QVERIFY(w.lblReadOnly->isVisible());
         QCOMPARE(w.lblReadOnly->text(), AccessMode::reason());

@@ -365,15 +365,15 @@ private slots:
             auto* w = qobject_cast<OfficialRankingWindow*>(d);
             QVERIFY(w);
             seen = true;
-            QCOMPARE(w->grdGraduatoria->item(0, 0)->text(), QStringLiteral("1 ex aequo"));
-            QCOMPARE(w->grdGraduatoria->item(1, 0)->text(), QStringLiteral("1 ex aequo"));
-            QCOMPARE(w->grdGraduatoria->item(2, 0)->text(), QStringLiteral("3"));
+            QCOMPARE(w->grdGraduatoria->model()->index(0, 0).data().toString(), QStringLiteral("1 ex aequo"));
+            QCOMPARE(w->grdGraduatoria->model()->index(1, 0).data().toString(), QStringLiteral("1 ex aequo"));
+            QCOMPARE(w->grdGraduatoria->model()->index(2, 0).data().toString(), QStringLiteral("3"));
             QCOMPARE(w->lblSigillo->text(), QStringLiteral("Graduatoria non ancora pubblicata"));
             // The younger first: the choice is kept in the side file.
             w->chkPiuGiovane->setChecked(true);
-            QCOMPARE(w->grdGraduatoria->item(0, 1)->text(), QStringLiteral("Verdi Giulia"));
-            QCOMPARE(w->grdGraduatoria->item(0, 0)->text(), QStringLiteral("1"));
-            QVERIFY(w->grdGraduatoria->item(0, 4)->text().contains(QStringLiteral("05/12/2001")));
+            QCOMPARE(w->grdGraduatoria->model()->index(0, 1).data().toString(), QStringLiteral("Verdi Giulia"));
+            QCOMPARE(w->grdGraduatoria->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+            QVERIFY(w->grdGraduatoria->model()->index(0, 4).data().toString().contains(QStringLiteral("05/12/2001")));
             QVERIFY(folder.read(QStringLiteral("Concorso.griglia.json")).contains("\"eta\""));
             // The print goes through the printer dialog.
             Messages::queueAnswer(Messages::Answer::Yes);

@@ -279,7 +279,7 @@ private slots:
                 activateWindow(ranking);
                 // The official ranking opens on its first line.
                 QCOMPARE(focused(), static_cast<QWidget*>(ranking->grdGraduatoria));
-                QCOMPARE(ranking->grdGraduatoria->currentRow(), 0);
+                QCOMPARE(ranking->grdGraduatoria->currentIndex().row(), 0);
                 press(Qt::Key_Escape);
                 QVERIFY(!ranking->isVisible());
             });

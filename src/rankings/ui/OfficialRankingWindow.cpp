@@ -9,6 +9,7 @@
 #include "base/core/RecordFile.h"
 #include "base/platform/FileDialogs.h"
 #include "base/platform/Messages.h"
+#include "rankings/ui/OfficialRankingModel.h"
 #include "report/core/Report.h"
 #include "report/ui/ReportPrinter.h"
 #include "shared/ui/Help.h"
@@ -25,19 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableWidget>
-
-namespace {
-
-QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(align);
-    return item;
-}
-
-} // namespace
+#include <QTableView>
 
 OfficialRankingWindow::OfficialRankingWindow(const QString& sessionPath, const QString& sessionName, QWidget* parent)
     : QDialog(parent)
@@ -53,6 +42,8 @@ OfficialRankingWindow::OfficialRankingWindow(const QString& sessionPath, const Q
     cboNonIdonei = m_ui->cboNonIdonei;
     cboPubblicata = m_ui->cboPubblicata;
     grdGraduatoria = m_ui->grdGraduatoria;
+    m_model = new OfficialRankingModel(this);
+    grdGraduatoria->setModel(m_model);
     btnSu = m_ui->btnSu;
     btnGiu = m_ui->btnGiu;
     lblTotConcorrenti = m_ui->lblTotConcorrenti;
@@ -120,7 +111,7 @@ void OfficialRankingWindow::showEvent(QShowEvent* event)
     m_shown = true;
     readFiles();
     // The ranking opens on its first line, with the focus on it.
-    if (grdGraduatoria->rowCount() > 0 && grdGraduatoria->selectionModel()->selectedRows().isEmpty())
+    if (m_model->rowCount() > 0 && grdGraduatoria->selectionModel()->selectedRows().isEmpty())
         grdGraduatoria->selectRow(0);
     grdGraduatoria->setFocus(Qt::OtherFocusReason);
 }
@@ -165,47 +156,16 @@ void OfficialRankingWindow::readFiles()
 void OfficialRankingWindow::rebuild()
 {
     const qint64 keep = selectedCard();
+    // The table lets go of the old lines before they are replaced.
+    m_model->setResult(nullptr, grdGraduatoria->font());
     m_result = OfficialRanking::build(m_cards, m_grid, Clock::today());
-    grdGraduatoria->setUpdatesEnabled(false);
-    grdGraduatoria->setRowCount(0);
-    const int rows =
-        int(m_result.ranked.size() + (m_result.nonSuitable.isEmpty() ? 0 : m_result.nonSuitable.size() + 1) +
-            (m_result.absent.isEmpty() ? 0 : m_result.absent.size() + 1));
-    grdGraduatoria->setRowCount(rows);
-    int row = 0;
-    auto put = [&](const RankedLine& l, const QString& pos) {
-        auto* first = cell(pos);
-        first->setData(Qt::UserRole, l.candidate.card);
-        grdGraduatoria->setItem(row, 0, first);
-        grdGraduatoria->setItem(row, 1, cell(l.candidate.candidato.trimmed()));
-        grdGraduatoria->setItem(row, 2, cell(l.candidate.codiceFiscale.trimmed()));
-        grdGraduatoria->setItem(row, 3, cell(l.candidate.punteggio.trimmed(), Qt::AlignRight | Qt::AlignVCenter));
-        auto* note = cell(l.tieNote);
-        if (l.flagged)
-            note->setForeground(QColor(0xB0, 0x30, 0x00));
-        grdGraduatoria->setItem(row, 4, note);
-        if (keep == l.candidate.card)
-            grdGraduatoria->selectRow(row);
-        ++row;
-    };
-    for (const RankedLine& l : m_result.ranked)
-        put(l, QString::number(l.position) + (l.exAequo ? QStringLiteral(" ex aequo") : QString()));
-    auto block = [&](const QString& title, const QList<RankedLine>& lines) {
-        if (lines.isEmpty())
-            return;
-        auto* heading = cell(title);
-        QFont bold = grdGraduatoria->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        grdGraduatoria->setItem(row, 0, heading);
-        grdGraduatoria->setSpan(row, 0, 1, 5);
-        ++row;
-        for (const RankedLine& l : lines)
-            put(l, QStringLiteral("-"));
-    };
-    block(QStringLiteral("CANDIDATI NON IDONEI (non inseriti in graduatoria)"), m_result.nonSuitable);
-    block(QStringLiteral("CANDIDATI ASSENTI O RINUNCIATARI (non inseriti in graduatoria)"), m_result.absent);
-    grdGraduatoria->setUpdatesEnabled(true);
+    grdGraduatoria->clearSpans();
+    m_model->setResult(&m_result, grdGraduatoria->font());
+    for (const int row : m_model->headingRows())
+        grdGraduatoria->setSpan(row, 0, 1, m_model->columnCount());
+    const int kept = keep ? m_model->rowOf(keep) : -1;
+    if (kept >= 0)
+        grdGraduatoria->selectRow(kept);
     const QString count = QStringLiteral("Candidati in graduatoria: %1").arg(m_result.ranked.size());
     lblTotConcorrenti->setText(count);
     lblTotConcorrenti->setAccessibleName(count);
@@ -273,9 +233,7 @@ void OfficialRankingWindow::choicesChanged()
 
 qint64 OfficialRankingWindow::selectedCard() const
 {
-    const int row = grdGraduatoria->currentRow();
-    QTableWidgetItem* item = row >= 0 ? grdGraduatoria->item(row, 0) : nullptr;
-    return item ? item->data(Qt::UserRole).toLongLong() : 0;
+    return m_model->cardAt(grdGraduatoria->currentIndex().row());
 }
 
 void OfficialRankingWindow::moveUp()

@@ -14,7 +14,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class OfficialRankingModel;
+class QTableView;
 class PictureButton;
 
 namespace Ui {
@@ -34,7 +35,7 @@ public:
     QCheckBox* chkOrdineManuale = nullptr;
     QComboBox* cboNonIdonei = nullptr;
     QComboBox* cboPubblicata = nullptr;
-    QTableWidget* grdGraduatoria = nullptr;
+    QTableView* grdGraduatoria = nullptr;
     QPushButton* btnSu = nullptr;
     QPushButton* btnGiu = nullptr;
     QLabel* lblTotConcorrenti = nullptr;
@@ -80,6 +81,7 @@ private:
     bool m_gridUsable = true; // false for a damaged side file: never written
     QList<OfficialCandidate> m_cards;
     OfficialResult m_result;
+    OfficialRankingModel* m_model = nullptr;
     bool m_shown = false;
     bool m_filling = false;
 };
