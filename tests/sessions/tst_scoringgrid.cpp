@@ -206,6 +206,70 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
     }
 
+    // The ranking reads the grid without its scores, stepping over them
+    // unparsed: the choices and the highest card must be those of the whole
+    // file, however the names around the scores are written.
+    void choicesWithoutScores_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray head = R"({"format":"selvora-griglia-di-valutazione","version":1,"session":"Concorso.vai",)";
+        const QByteArray tail = R"(,"tieBreaks":["manuale","eta"],"manualOrder":[7,3],"nonSuitable":"esclusi",)"
+                                R"("publishedName":"identificativo"})";
+        QTest::newRow("as written") << head +
+                R"("criteria":[{"name":"A","max":10,"weight":1}],"members":[{"name":"Rossi","role":"presidente"}],)"
+                R"("scale":{"kind":"somma"},"cards":{"2":{"Rossi":[7]},"12":{"Rossi":[null]}})" +
+                tail;
+        // Written without raw strings: the backslashes are part of the JSON.
+        QTest::newRow("names with quotes, braces and the word cards") << head +
+                "\"criteria\":[{\"name\":\"\\\"cards\\\": {[\",\"max\":10,\"weight\":1}],"
+                "\"members\":[{\"name\":\"R\\\\ossi }\",\"role\":\"presidente\"}],\"scale\":{\"kind\":\"somma\"},"
+                "\"cards\" : {\"5\":{\"R\\\\ossi }\":{\"\\\"cards\\\": {[\":4}},\"40\":{}}" +
+                tail;
+        QTest::newRow("scores before everything else")
+            << QByteArray(R"({"cards":{"9":{"Rossi":[1]}},"format":"selvora-griglia-di-valutazione","version":1,)"
+                          R"("session":"Concorso.vai","criteria":[{"name":"A","max":10,"weight":1}],)"
+                          R"("members":[{"name":"Rossi","role":"presidente"}],"scale":{"kind":"somma"})") +
+                tail;
+        QTest::newRow("no scores yet") << head + R"("criteria":[],"members":[],"scale":{"kind":"somma"},"cards":{})" +
+                tail;
+    }
+    void choicesWithoutScores()
+    {
+        QFETCH(QByteArray, bytes);
+        TempProgramFolder folder;
+        const QString session = folder.file(QStringLiteral("Concorso.vai"));
+        folder.write(QStringLiteral("Concorso.griglia.json"), bytes);
+        ScoringGrid whole;
+        QString why;
+        QCOMPARE(GridFile::read(session, &whole, &why), GridFile::Status::Read);
+        ScoringGrid light;
+        QCOMPARE(GridFile::read(session, &light, &why, false), GridFile::Status::Read);
+        QVERIFY(light.cards.isEmpty());
+        QCOMPARE(light.highestCard(), whole.highestCard());
+        QVERIFY(light.tieBreaks == whole.tieBreaks);
+        QCOMPARE(light.manualOrder, whole.manualOrder);
+        QVERIFY(light.nonSuitable == whole.nonSuitable);
+        QVERIFY(light.publishedName == whole.publishedName);
+        QCOMPARE(light.criteria.size(), whole.criteria.size());
+        QCOMPARE(light.members.size(), whole.members.size());
+        QVERIFY(light.nonSuitable == ScoringGrid::NonSuitable::LeftOut);
+    }
+
+    // A card number that is no position is damage, read with the scores or
+    // without.
+    void badCardNumberWithoutScores()
+    {
+        TempProgramFolder folder;
+        const QString session = folder.file(QStringLiteral("Concorso.vai"));
+        folder.write(QStringLiteral("Concorso.griglia.json"),
+                     R"({"format":"selvora-griglia-di-valutazione","version":1,"session":"Concorso.vai",)"
+                     R"("criteria":[],"members":[],"scale":{"kind":"somma"},"cards":{"07":{}}})");
+        ScoringGrid light;
+        QString why;
+        QCOMPARE(GridFile::read(session, &light, &why, false), GridFile::Status::Damaged);
+        QVERIFY2(why.contains(QStringLiteral("\"07\" non sono riconoscibili")), qPrintable(why));
+    }
+
     void damaged_data()
     {
         QTest::addColumn<QByteArray>("bytes");

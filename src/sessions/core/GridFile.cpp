@@ -128,6 +128,76 @@ bool wholePositive(const QJsonValue& v, qint64* card)
     return true;
 }
 
+// The grid's text with the value of its top-level "cards" member (the
+// scores, most of the file) replaced by an empty object, and that object's
+// keys (the card numbers), found by one pass over the bytes. False when the
+// text is not as this program writes it (no such member, a key with an
+// escape, brackets that do not match): the whole text is then parsed, which
+// also says what is wrong with it.
+bool withoutScores(const QByteArray& bytes, QByteArray* rest, QStringList* cards)
+{
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    // The end of the string that opens at i (just past its closing quote),
+    // or -1; *escaped tells whether it holds a backslash.
+    auto stringEnd = [&](qsizetype i, bool* escaped) -> qsizetype {
+        *escaped = false;
+        for (++i; i < n; ++i) {
+            if (p[i] == '\\') {
+                *escaped = true;
+                ++i;
+            } else if (p[i] == '"') {
+                return i + 1;
+            }
+        }
+        return -1;
+    };
+    auto skipBlanks = [&](qsizetype i) {
+        while (i < n && (p[i] == ' ' || p[i] == '\n' || p[i] == '\r' || p[i] == '\t'))
+            ++i;
+        return i;
+    };
+    int depth = 0;
+    qsizetype valueStart = -1;
+    qsizetype valueEnd = -1;
+    for (qsizetype i = 0; i < n;) {
+        const char c = p[i];
+        if (c == '"') {
+            bool escaped = false;
+            const qsizetype end = stringEnd(i, &escaped);
+            if (end < 0)
+                return false;
+            const qsizetype after = skipBlanks(end);
+            const bool isKey = after < n && p[after] == ':';
+            if (isKey && depth == 1 && valueStart < 0 && !escaped &&
+                QByteArrayView(p + i, end - i) == QByteArrayView("\"cards\"")) {
+                valueStart = skipBlanks(after + 1);
+                if (valueStart >= n || p[valueStart] != '{')
+                    return false;
+            } else if (isKey && depth == 2 && valueStart >= 0 && valueEnd < 0) {
+                if (escaped)
+                    return false;
+                cards->append(QString::fromUtf8(p + i + 1, end - i - 2));
+            }
+            i = end;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (--depth < 0)
+                return false;
+            if (depth == 1 && valueStart >= 0 && valueEnd < 0)
+                valueEnd = i + 1;
+        }
+        ++i;
+    }
+    if (depth != 0 || valueStart < 0 || valueEnd < 0)
+        return false;
+    *rest = bytes.left(valueStart) + "{}" + bytes.mid(valueEnd);
+    return true;
+}
+
 // Reads the JSON into grid; an empty result means it is sound.
 QString parse(const QJsonObject& root, ScoringGrid* g, bool withScores)
 {
@@ -310,10 +380,21 @@ bool ScoringGrid::fromJson(const QByteArray& bytes, const QString& expectedSessi
             *problem = why;
         return false;
     };
+    // Without the scores, only the ranking choices are wanted: the scores'
+    // part of the text is stepped over, not parsed. A published grid is read
+    // whole, its fingerprint being taken over all of it.
     QJsonObject root;
     QString why;
-    if (!JsonSideFile::open(bytes, kFormat, Version, QStringLiteral("di griglia di valutazione"), &root, &why))
-        return fail(why);
+    QByteArray rest;
+    QStringList cards;
+    const bool stepped = !withScores && withoutScores(bytes, &rest, &cards) &&
+        JsonSideFile::open(rest, kFormat, Version, QStringLiteral("di griglia di valutazione"), &root, &why) &&
+        !root.contains(QStringLiteral("publication"));
+    if (!stepped) {
+        cards.clear();
+        if (!JsonSideFile::open(bytes, kFormat, Version, QStringLiteral("di griglia di valutazione"), &root, &why))
+            return fail(why);
+    }
     const QString session = root.value(QStringLiteral("session")).toString();
     if (session.compare(expectedSession, Qt::CaseInsensitive) != 0)
         return fail(QStringLiteral("appartiene alla sessione \"%1\", non a \"%2\".").arg(session, expectedSession));
@@ -321,6 +402,12 @@ bool ScoringGrid::fromJson(const QByteArray& bytes, const QString& expectedSessi
     const QString wrong = parse(root, grid, withScores);
     if (!wrong.isEmpty())
         return fail(wrong);
+    for (const QString& key : std::as_const(cards)) {
+        qint64 position = 0;
+        if (!positiveCard(key, &position))
+            return fail(QStringLiteral("i punteggi della scheda \"%1\" non sono riconoscibili.").arg(key));
+        grid->skippedHighestCard = qMax(grid->skippedHighestCard, position);
+    }
     if (grid->seal.isSet()) {
         QJsonObject content = root;
         content.remove(QStringLiteral("publication"));
