@@ -1,10 +1,12 @@
 #include "shared/ui/PictureButton.h"
+#include "shared/ui/PictureIconEngine.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPainter>
 
 QIcon selvoraIcon(const QString& name)
@@ -22,16 +24,16 @@ QIcon selvoraIcon(const QString& name)
     }
     auto it = icons->find(name);
     if (it == icons->end()) {
-        QIcon icon;
+        QMap<int, QString> sizes;
         const QString pattern = name + QStringLiteral("-*.png");
         const QStringList files = QDir(QStringLiteral(":/icons")).entryList({pattern}, QDir::Files);
         for (const QString& file : files) {
             bool ok = false;
             const int size = file.mid(name.size() + 1, file.size() - name.size() - 5).toInt(&ok);
             if (ok)
-                icon.addFile(QStringLiteral(":/icons/") + file, QSize(size, size));
+                sizes.insert(size, QStringLiteral(":/icons/") + file);
         }
-        it = icons->insert(name, icon);
+        it = icons->insert(name, sizes.isEmpty() ? QIcon() : QIcon(new PictureIconEngine(sizes)));
     }
     return it.value();
 }
@@ -40,13 +42,13 @@ QPixmap selvoraPicture(const QString& name)
 {
     const QString base = QStringLiteral(":/images/") + name;
     if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QPixmap twice(base + QStringLiteral("@2x.png"));
+        QPixmap twice = PictureIconEngine::readPng(base + QStringLiteral("@2x.png"));
         if (!twice.isNull()) {
             twice.setDevicePixelRatio(2.0);
             return twice;
         }
     }
-    return QPixmap(base + QStringLiteral(".png"));
+    return PictureIconEngine::readPng(base + QStringLiteral(".png"));
 }
 
 PictureButton::PictureButton(QWidget* parent)
