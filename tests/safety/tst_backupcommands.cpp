@@ -4,6 +4,7 @@
 #include "base/core/AccessMode.h"
 #include "safety/core/BackupSettings.h"
 #include "safety/ui/BackupCommands.h"
+#include "shared/ui/ProgressBar.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
@@ -60,6 +61,26 @@ private slots:
         QVERIFY(shown[1].text.startsWith(QStringLiteral("Ripristino completato")));
         QCOMPARE(folder.read(QStringLiteral("Archivio_Candidati.pro")), filled(3612, 'a'));
         QCOMPARE(QDir(folder.file(QStringLiteral("Backup_di_sicurezza"))).entryList(QDir::Files).size(), 1);
+    }
+
+    // "Annulla" during a backup writes no file and is said as such, not as
+    // a failure.
+    void cancelledBackup()
+    {
+        TempProgramFolder folder;
+        folder.write(QStringLiteral("Archivio_Candidati.pro"), filled(3612, 'a'));
+        TfrmAvvio avvio;
+        QTemporaryDir out;
+        const QString zip = out.filePath(QStringLiteral("copia.zip"));
+        FileDialogs::queueFileName(zip);
+        ProgressBar::queueCancel(1);
+        avvio.btnBackup->click();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, Messages::Kind::Information);
+        QCOMPARE(shown[0].text, QStringLiteral("Backup annullato: nessun file è stato scritto."));
+        QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(!BackupSettings::load().lastBackup.isValid());
     }
 
     void damagedBackupIsRefusedFromTheLauncher()

@@ -57,6 +57,11 @@ void backup(QWidget* parent)
     QString why;
     const bool ok = Backup::create(ProgramFolder::path(), target, bar.follow(), &written, &why);
     bar.close();
+    if (!ok && bar.wasCancelled()) {
+        // "Annulla" is no failure: the user is told what was not done.
+        Messages::information(parent, why);
+        return;
+    }
     if (!ok) {
         Messages::error(
             parent, QStringLiteral("Backup non riuscito.\n\n%1\n\nNessun file di dati è stato modificato.").arg(why));
