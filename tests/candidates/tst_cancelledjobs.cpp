@@ -13,7 +13,6 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -39,19 +38,6 @@ QByteArray archive()
     return card(QStringLiteral("Rossi Mario"), QStringLiteral("01/01/1980"), QStringLiteral("RSSMRA80A01H501U")) +
         card(QStringLiteral("Bianchi Anna"), QStringLiteral("05/12/1985"), QString()) +
         card(QStringLiteral("ROSSI MARIO"), QStringLiteral("1/1/1980"), QString());
-}
-
-// Every file under folder, by its path there, with its bytes.
-QMap<QString, QByteArray> contents(const QString& folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        out.insert(QDir(folder).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-    }
-    return out;
 }
 
 enum class Export
@@ -157,7 +143,7 @@ private slots:
         w.show();
         if (earlier)
             m_folder->write(QFileInfo(path(&w, kind)).fileName(), "the export of yesterday");
-        const QMap<QString, QByteArray> before = contents(m_folder->path());
+        const QMap<QString, QByteArray> before = m_folder->contents();
         if (kind == Export::Xls)
             Messages::queueAnswer(Messages::Answer::Yes); // export now
         ProgressBar::queueCancel(1);
@@ -167,7 +153,7 @@ private slots:
         QCOMPARE(shown.last().kind, Messages::Kind::Information);
         QCOMPARE(shown.last().text, QStringLiteral("Esportazione annullata: nessun file è stato scritto."));
         QCOMPARE(shown.size(), kind == Export::Xls ? 2 : 1);
-        QCOMPARE(contents(m_folder->path()), before);
+        QCOMPARE(m_folder->contents(), before);
         QVERIFY(ProgressBar::seen().last().cancelled);
         QVERIFY(TMisc::opened().isEmpty());
     }
@@ -229,7 +215,7 @@ private slots:
         QDir(m_folder->path()).mkpath(QStringLiteral("Anagrafica"));
         m_folder->write(QStringLiteral("Anagrafica/Scheda_Candidato_1.jpg"), "foto");
         m_folder->write(QStringLiteral("Archivio_Candidati.csv"), "Cognome e nome\r\nRossi Mario\r\n");
-        const QMap<QString, QByteArray> before = contents(m_folder->path());
+        const QMap<QString, QByteArray> before = m_folder->contents();
         TfrmCandidati window;
         window.show();
         window.cmdPrimo->click();
@@ -243,7 +229,7 @@ private slots:
         QCOMPARE(shown.last().text, QStringLiteral("Operazione annullata: nessun dato è stato modificato."));
         QCOMPARE(ProgressBar::seen().last().text, QStringLiteral("Cancellazione dei dati personali in corso..."));
         QVERIFY(Modal::history().isEmpty());
-        QCOMPARE(contents(m_folder->path()), before);
+        QCOMPARE(m_folder->contents(), before);
         QCOMPARE(window.txtCandidato->text(), QStringLiteral("Rossi Mario"));
     }
 };

@@ -16,7 +16,6 @@
 #include "support/core/TempProgramFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 namespace {
 QByteArray card(const QString& name, const QString& cf, const QString& file1 = QString(),
@@ -55,18 +54,6 @@ QByteArray record(const QByteArray& file, int size, int n)
     return file.mid((n - 1) * size, size);
 }
 
-// Every file under folder, by its path there, with its bytes.
-QMap<QString, QByteArray> contents(const QString& folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        out.insert(QDir(folder).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-    }
-    return out;
-}
 } // namespace
 
 class TestErasure : public QObject
@@ -158,7 +145,7 @@ private slots:
         const int stopAt = at == QLatin1String("first") ? 1 : at == QLatin1String("middle") ? 3 : int(calls.size());
         TempProgramFolder folder;
         prepare(folder);
-        const QMap<QString, QByteArray> before = contents(folder.path());
+        const QMap<QString, QByteArray> before = folder.contents();
         int call = 0;
         const Erasure::Result r = Erasure::erase(2, interviews(folder.path()), QDate(2026, 12, 10),
                                                  [&](qint64, qint64) { return ++call < stopAt; });
@@ -166,7 +153,7 @@ private slots:
         QVERIFY(r.cancelled);
         QVERIFY(!r.cardBlanked);
         QVERIFY(r.leftovers.isEmpty());
-        QCOMPARE(contents(folder.path()), before);
+        QCOMPARE(folder.contents(), before);
     }
 
     void interviewsAreFoundByFiscalCodeElseByName_data()

@@ -3,6 +3,9 @@
 #include "base/core/ProgramFolder.h"
 #include "base/core/RecordFile.h"
 
+#include <QDir>
+#include <QDirIterator>
+
 TempProgramFolder::TempProgramFolder()
 {
     ProgramFolder::setOverride(m_dir.path());
@@ -36,6 +39,19 @@ QByteArray TempProgramFolder::read(const QString& name) const
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+QMap<QString, QByteArray> TempProgramFolder::contents() const
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(m_dir.path()).relativeFilePath(path),
+                   f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return out;
 }
 
 FailingFile::FailingFile(const QString& path, qint64 budget, Failure failure)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 // Points the program at a fresh empty folder for as long as it lives.
@@ -15,6 +16,9 @@ public:
     QString file(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
+    // Every file in the folder and below it, by its path there, with its
+    // bytes: what a job that was cancelled must leave as it found it.
+    QMap<QString, QByteArray> contents() const;
 
 private:
     QTemporaryDir m_dir;
