@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <utility>
@@ -255,6 +256,9 @@ double statusMb(const char* field)
 
 double peakMemoryMb(const Function& fn)
 {
+    // Memory an earlier figure freed stays with the allocator and would be
+    // reused without showing: it goes back to the system first.
+    malloc_trim(0);
     // Writing 5 to clear_refs resets the high-water mark (Linux 4.0 on).
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
