@@ -83,14 +83,16 @@ private slots:
     }
 
     // The bar itself: its text is what it is doing, also for a screen
-    // reader, and its button says "Annulla".
+    // reader, its button says "Annulla", and it holds every window.
     void barTellsWhatItDoes()
     {
         QWidget parent;
         ProgressBar bar(&parent, QStringLiteral("Ricerca schede in corso..."));
         QCOMPARE(bar.dialog()->labelText(), QStringLiteral("Ricerca schede in corso..."));
         QCOMPARE(bar.dialog()->accessibleName(), QStringLiteral("Ricerca schede in corso..."));
-        QCOMPARE(bar.dialog()->windowModality(), Qt::WindowModal);
+        // Every window waits: no other one can start a second job on the
+        // same files while this one runs and keeps the program answering.
+        QCOMPARE(bar.dialog()->windowModality(), Qt::ApplicationModal);
         const auto buttons = bar.dialog()->findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons.first()->text(), QStringLiteral("Annulla"));

@@ -17,7 +17,10 @@ ProgressBar::ProgressBar(QWidget* parent, const QString& text)
 {
     m_dialog->setObjectName(QStringLiteral("dlgAvanzamento"));
     m_dialog->setWindowTitle(QStringLiteral(" Selvora"));
-    m_dialog->setWindowModality(Qt::WindowModal);
+    // Every window waits, not only the one that started the job: the bar
+    // keeps the program answering while the job runs, and no other window
+    // may start a second job on the same files meanwhile.
+    m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setAccessibleName(text);

@@ -1,5 +1,5 @@
 // The progress bar of long work: a box over the window that started the job
-// (which it blocks while the job runs), shown only when the work lasts more
+// (every window waits while the job runs), shown only when the work lasts more
 // than half a second, with the text of what is being done and "Annulla".
 // follow() is the Progress the core job takes: it moves the bar, keeps the
 // windows painted and answers false once "Annulla" (or Escape) was pressed.
