@@ -254,6 +254,37 @@ void sheets(int cards)
         },
         {QStringLiteral("libxlsxwriter writing the same cells"), [&] { plainXlsx(cells, plainBook); }}, 3);
     std::printf("    (.xls %.0f MB, .xlsx %.1f MB, .csv %.1f MB)\n", megabytes(xls), megabytes(xlsx), megabytes(csv));
+    // An export is kept only once it is on the disk (written aside, flushed
+    // to the disk, then put in place), which cp does not do: beside the cp
+    // figures, the same clicks against a plain write of the very bytes each
+    // export wrote, flushed to the disk alike.
+    const QString scratchExport = dir.filePath(QStringLiteral("scratch.bin"));
+    auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray xlsBytes = bytesOf(xls);
+    Bench::compare(
+        QStringLiteral("durable.export.xls.") + n, QStringLiteral("click to .xls written"),
+        [&] {
+            Messages::queueAnswer(Messages::Answer::Yes);
+            Messages::queueAnswer(Messages::Answer::No);
+            window.cmdEsporta->click();
+        },
+        {QStringLiteral("plain write of the same .xls bytes, fsync"),
+         [&] { plainDurableWrite(xlsBytes, scratchExport); }},
+        3);
+    const QByteArray csvBytes = bytesOf(csv);
+    Bench::compare(
+        QStringLiteral("durable.export.csv.") + n, QStringLiteral("click to .csv written"),
+        [&] {
+            Messages::queueAnswer(Messages::Answer::No);
+            window.cmdEsportaCsv->click();
+        },
+        {QStringLiteral("plain write of the same .csv bytes, fsync"),
+         [&] { plainDurableWrite(csvBytes, scratchExport); }},
+        3);
+    QFile::remove(scratchExport);
     Bench::addFigure({QStringLiteral("memory.export.") + n, QStringLiteral("memory the export window and .xls take"),
                       Bench::peakMemoryMb([&] {
                           TfrmExpCandidati other;

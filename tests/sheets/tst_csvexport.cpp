@@ -1,5 +1,6 @@
 // The .csv export: the formula guard and its inverse, quoting, the score's
 // decimal comma, and a failed write that keeps the previous file.
+#include "base/core/TextRules.h"
 #include "sheets/core/CsvExport.h"
 #include "support/core/CoreTestMain.h"
 #include "support/core/TempProgramFolder.h"
@@ -83,6 +84,23 @@ private slots:
         QCOMPARE(out, written);
         // The guard comes off again on import, and only the guard.
         QCOMPARE(CsvExport::unguarded(CsvExport::guarded(value)), value);
+
+        // Through the whole export, the same field, whether the value is
+        // stored in the grid (trimmed there) or typed over a cell; the
+        // export takes a shorter way for stored values that need no quotes.
+        TempProgramFolder folder;
+        ExportTable table(2);
+        table.appendRow(QStringList {value, QStringLiteral("x")});
+        table.appendRow(QStringList {QString(), QStringLiteral("x")});
+        table.setValue(1, 0, value);
+        QString error;
+        QVERIFY(CsvExport::write(folder.file(QStringLiteral("f.csv")), kColumns, table, -1, &error));
+        QByteArray stored;
+        CsvExport::appendField(TextRules::trimmed(value).toUtf8(), &stored);
+        QCOMPARE(folder.read(QStringLiteral("f.csv")),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Candidato;Punteggio totale\r\n") +
+                     stored + ";x\r\n" + stored + ";x\r\n");
     }
 
     void unguardLeavesPlainApostrophes()

@@ -508,6 +508,10 @@ Preview preview(const SheetTable& table, const QVector<int>& mapping, const Opti
     out.records.resize(qMax(0, rows));
     QHash<QByteArray, int> codes; // key -> earlier data row
     QHash<QByteArray, int> names;
+    // Sized once: grown step by step, a large file's tables are rebuilt
+    // again and again.
+    codes.reserve(qMax(0, rows));
+    names.reserve(qMax(0, rows));
     ProgressSteps steps(progress, rows, 2000);
     for (int r = 1; r <= rows; ++r) {
         if (!steps.at(r - 1)) {

@@ -34,6 +34,17 @@ bool guardWanted(const Text& text)
     return i < text.size() && isFormulaStart(code(text.at(i)));
 }
 
+// Whether a value must go between quotation marks. Every character that
+// asks for them is ASCII, so the test holds for UTF-8 and Windows-1252 bytes.
+bool needsQuotes(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (c == ';' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace CsvExport {
@@ -58,13 +69,7 @@ QString unguarded(const QString& text)
 void appendField(QByteArrayView utf8, QByteArray* out)
 {
     const bool guard = guardWanted(utf8);
-    bool quote = false;
-    for (const char c : utf8) {
-        if (c == ';' || c == '"' || c == '\r' || c == '\n') {
-            quote = true;
-            break;
-        }
-    }
+    const bool quote = needsQuotes(utf8);
     if (quote)
         out->append('"');
     if (guard)
@@ -129,6 +134,15 @@ JobResult write(const QString& path, const QList<SpreadsheetExport::Column>& col
         for (int c = 0; c < cells; ++c) {
             if (c > 0)
                 out.append(';');
+            if (c != scoreColumn && !table.edit(r, c)) {
+                // A stored value that needs neither quotes nor a guard goes
+                // out as it is, turned into UTF-8 on the way.
+                const QByteArrayView stored = table.storedBytes(r, c);
+                if (!needsQuotes(stored) && !guardWanted(stored)) {
+                    ExportCells::appendUtf8(stored, &out);
+                    continue;
+                }
+            }
             ExportCells::cellUtf8(table, r, c, &cell);
             double score;
             if (c == scoreColumn && ExportCells::scoreValue(cell, &score)) {
