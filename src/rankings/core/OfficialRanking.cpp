@@ -19,6 +19,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -110,28 +111,30 @@ QList<Group> byManualOrder(Group group, const QHash<qint64, int>& order, int gro
 
 QList<RankedLine> sortedByScore(const QList<OfficialCandidate>& cards, const QDate& today)
 {
+    // Sorted as small keys pointing at the cards; the lines are made once,
+    // in their final order.
     struct Keyed
     {
         Rankings::Score score;
-        RankedLine line;
+        qint64 card;
+        int index;
     };
-    QList<Keyed> keyed;
-    keyed.reserve(cards.size());
-    for (const OfficialCandidate& c : cards) {
-        Keyed k;
-        k.score = Rankings::scoreValue(c.punteggio);
-        k.line.candidate = c;
-        keyed.append(k);
-    }
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(cards.size()));
+    for (int i = 0; i < cards.size(); ++i)
+        keyed.push_back({Rankings::scoreValue(cards.at(i).punteggio), cards.at(i).card, i});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         const int c = Rankings::compareScores(a.score, b.score);
-        return c != 0 ? c > 0 : a.line.candidate.card < b.line.candidate.card;
+        return c != 0 ? c > 0 : a.card < b.card;
     });
     QList<RankedLine> out;
-    out.reserve(keyed.size());
+    out.reserve(qsizetype(keyed.size()));
     Q_UNUSED(today);
-    for (Keyed& k : keyed)
-        out.append(std::move(k.line));
+    for (const Keyed& k : keyed) {
+        RankedLine line;
+        line.candidate = cards.at(k.index);
+        out.append(std::move(line));
+    }
     return out;
 }
 
@@ -215,7 +218,7 @@ OfficialResult build(const QList<OfficialCandidate>& cards, const ScoringGrid& c
         if (groups.isEmpty() || Rankings::compareScores(score, previous) != 0)
             groups.append(Group());
         previous = score;
-        groups.last().append(line);
+        groups.last().append(std::move(line));
     }
     if (needAge) {
         // Only tied candidates need their date: decode those alone.
