@@ -226,13 +226,22 @@ private slots:
         m_folder->write(QStringLiteral("candidati.csv"),
                         "Cognome;Nome;Telefono\r\nRossi;Mario;1\r\nVerdi;Luca;2\r\n"
                         "Bianchi;Anna;3\r\n");
+        // While the file is read, then while its rows are checked.
+        ProgressBar::queueCancel(1);
+        importThrough(QStringLiteral("candidati.csv"));
+        ProgressBar::queueCancel(0);
         ProgressBar::queueCancel(1);
         importThrough(QStringLiteral("candidati.csv"));
         QVERIFY(Modal::history().isEmpty());
         QVERIFY(Messages::takeShown().isEmpty());
-        QCOMPARE(ProgressBar::seen().size(), 1);
-        QCOMPARE(ProgressBar::seen().at(0).text, QStringLiteral("Controllo delle righe del file in corso..."));
-        QVERIFY(ProgressBar::seen().at(0).cancelled);
+        const QList<ProgressBar::Seen> seen = ProgressBar::seen();
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(0).text, QStringLiteral("Lettura del file in corso..."));
+        QVERIFY(seen.at(0).cancelled);
+        QCOMPARE(seen.at(1).text, QStringLiteral("Lettura del file in corso..."));
+        QVERIFY(!seen.at(1).cancelled);
+        QCOMPARE(seen.at(2).text, QStringLiteral("Controllo delle righe del file in corso..."));
+        QVERIFY(seen.at(2).cancelled);
 
         bool ran = false;
         Modal::queueHook([&](QDialog* d) {

@@ -6,6 +6,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 class TestCsvReader : public QObject
 {
     Q_OBJECT
@@ -147,6 +149,37 @@ private slots:
         QVERIFY(!CsvReader::parse(bytes, &table, &error));
         QCOMPARE(error, message);
         QCOMPARE(table.rowCount(), 0);
+    }
+
+    // Reading tells how far it is, in bytes, row by row; "Annulla" leaves
+    // an empty table and a cancelled result, not an error.
+    void readingCanBeCancelled()
+    {
+        QByteArray bytes = "Cognome e nome;Note\r\n";
+        const QByteArray row = "Rossi Mario;" + QByteArray(500, 'x') + "\r\n";
+        while (bytes.size() < 5 * 1024 * 1024)
+            bytes += row;
+        SheetTable table;
+        QString error;
+        QList<qint64> told;
+        const JobResult whole = CsvReader::parse(bytes, &table, &error, [&](qint64 done, qint64 total) {
+            told.append(done);
+            return total == bytes.size();
+        });
+        QVERIFY(whole.isDone());
+        QVERIFY(told.size() >= 5);
+        QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
+        QCOMPARE(told.last(), qint64(bytes.size()));
+        QVERIFY(table.rowCount() > 10000);
+
+        for (const int stopAt : {1, 3, int(told.size())}) {
+            int calls = 0;
+            const JobResult cut =
+                CsvReader::parse(bytes, &table, &error, [&](qint64, qint64) { return ++calls < stopAt; });
+            QVERIFY(cut.isCancelled());
+            QCOMPARE(calls, stopAt);
+            QCOMPARE(table.rowCount(), 0);
+        }
     }
 
     void fiftyMegabytes()

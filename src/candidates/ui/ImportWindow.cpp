@@ -167,10 +167,16 @@ void ImportWindow::importFile(QWidget* parent, const QString& path)
     SheetTable table;
     QString error;
     QString description;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool read;
+    JobResult read = JobResult::failed();
     if (csv) {
-        read = CsvReader::read(path, &table, &error);
+        {
+            ProgressBar bar(parent, QStringLiteral("Lettura del file in corso..."));
+            read = CsvReader::read(path, &table, &error, bar.follow());
+        }
+        // "Annulla" while the file was read: nothing was changed.
+        if (read.isCancelled())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         if (read) {
             // What detection found, for the clerk to see.
             QFile f(path);
@@ -186,7 +192,8 @@ void ImportWindow::importFile(QWidget* parent, const QString& path)
             description = QStringLiteral("testo CSV, codifica %1, separatore %2").arg(encoding, sep);
         }
     } else {
-        read = XlsxReader::read(path, &table, &error);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        read = JobResult::of(XlsxReader::read(path, &table, &error));
         description = QStringLiteral("foglio di lavoro Excel (primo foglio)");
     }
     QApplication::restoreOverrideCursor();

@@ -116,14 +116,14 @@ private:
 
 } // namespace
 
-bool parse(const QByteArray& file, SheetTable* table, QString* error)
+JobResult parse(const QByteArray& file, SheetTable* table, QString* error, const Progress& progress)
 {
     table->clear();
     auto fail = [&](const QString& why) {
         table->clear();
         if (error)
             *error = why;
-        return false;
+        return JobResult::failed();
     };
     if (file.isEmpty())
         return fail(QStringLiteral("Il file è vuoto: non contiene nessuna riga."));
@@ -153,6 +153,8 @@ bool parse(const QByteArray& file, SheetTable* table, QString* error)
 
     const char* p = bytes.data();
     const qsizetype n = bytes.size();
+    // Told of the bytes read, every megabyte or so, at the end of a row.
+    ProgressSteps steps(progress, n, 1 << 20);
     qsizetype i = 0;
     int line = 1;
     bool rowHasText = false;
@@ -218,6 +220,10 @@ bool parse(const QByteArray& file, SheetTable* table, QString* error)
         }
         if (c == '\r' || c == '\n') {
             closeRow();
+            if (!steps.at(i)) {
+                table->clear();
+                return JobResult::cancelled();
+            }
             if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
                 ++i;
             ++i;
@@ -236,31 +242,35 @@ bool parse(const QByteArray& file, SheetTable* table, QString* error)
         closeRow();
     if (table->rowCount() == 0)
         return fail(QStringLiteral("Il file è vuoto: non contiene nessuna riga."));
-    return true;
+    if (!steps.finish()) {
+        table->clear();
+        return JobResult::cancelled();
+    }
+    return JobResult::done();
 }
 
-bool read(const QString& path, SheetTable* table, QString* error)
+JobResult read(const QString& path, SheetTable* table, QString* error, const Progress& progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Il file non può essere letto: %1").arg(SystemError::of(file));
-        return false;
+        return JobResult::failed();
     }
     if (file.size() > MaxBytes) {
         if (error)
             *error = QStringLiteral("Il file è troppo grande per essere importato (%1 MB; al massimo %2 MB).")
                          .arg(file.size() / (1024 * 1024))
                          .arg(MaxBytes / (1024 * 1024));
-        return false;
+        return JobResult::failed();
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size()) {
         if (error)
             *error = QStringLiteral("Il file non può essere letto per intero: %1").arg(SystemError::of(file));
-        return false;
+        return JobResult::failed();
     }
-    return parse(bytes, table, error);
+    return parse(bytes, table, error, progress);
 }
 
 } // namespace CsvReader

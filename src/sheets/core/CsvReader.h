@@ -4,6 +4,7 @@
 // found from the file itself.
 #pragma once
 
+#include "base/core/Progress.h"
 #include "sheets/core/SheetTable.h"
 
 #include <QByteArray>
@@ -15,9 +16,11 @@ namespace CsvReader {
 constexpr qint64 MaxBytes = 200 * 1024 * 1024;
 
 // On failure returns false with an Italian message in *error saying what is
-// wrong with the file; the table is then empty.
-bool read(const QString& path, SheetTable* table, QString* error);
-bool parse(const QByteArray& bytes, SheetTable* table, QString* error);
+// wrong with the file; the table is then empty. progress hears of the bytes
+// read now and then; when it answers false the reading stops, the table is
+// empty and the result is cancelled.
+JobResult read(const QString& path, SheetTable* table, QString* error, const Progress& progress = Progress());
+JobResult parse(const QByteArray& bytes, SheetTable* table, QString* error, const Progress& progress = Progress());
 
 // What detection found, for the window and the tests.
 QString decode(const QByteArray& bytes, QString* encodingName);
