@@ -3,9 +3,11 @@
 // says so in Italian and leaves every file of the folder as it was. The
 // exports, the search, the duplicate scan and the erasure.
 #include "app/ui/Windows.h"
+#include "candidates/core/CardDates.h"
 #include "candidates/core/SchedaCandidato.h"
 #include "candidates/ui/Candidati.h"
 #include "candidates/ui/ExpCandidati.h"
+#include "candidates/ui/RetentionList.h"
 #include "candidates/ui/TrovaCandidati.h"
 #include "shared/ui/PictureButton.h"
 #include "shared/ui/ProgressBar.h"
@@ -15,8 +17,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -233,6 +237,63 @@ private slots:
         QVERIFY(Modal::history().isEmpty());
         QCOMPARE(m_folder->contents(), before);
         QCOMPARE(window.txtCandidato->text(), QStringLiteral("Rossi Mario"));
+    }
+
+    // The retention list erases the cards ticked one after the other, each
+    // under the bar: "Annulla" on the first leaves everything as it was and
+    // asks nothing about the next; on the second, the first stays erased
+    // and the report says the rest were left alone.
+    void cancelledErasuresFromTheRetentionList_data()
+    {
+        QTest::addColumn<int>("cancelAtCard");
+        QTest::newRow("first card") << 1;
+        QTest::newRow("second card") << 2;
+    }
+    void cancelledErasuresFromTheRetentionList()
+    {
+        QFETCH(int, cancelAtCard);
+        // Every card unchanged since long before the list's 24 months.
+        m_folder->write(CardDates::fileName(), "{\"base\": \"2020-01-01\", \"schede\": {}}");
+        const QMap<QString, QByteArray> before = m_folder->contents();
+        RetentionList list;
+        list.show();
+        QCOMPARE(list.lstCandidati->topLevelItemCount(), 3);
+        list.lstCandidati->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        list.lstCandidati->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        for (int i = 0; i < cancelAtCard; ++i)
+            Messages::queueAnswer(Messages::Answer::Yes);
+        for (int i = 1; i < cancelAtCard; ++i)
+            ProgressBar::queueCancel(0);
+        ProgressBar::queueCancel(1);
+        QString report;
+        if (cancelAtCard > 1)
+            Modal::queueHook([&](QDialog* dialog) {
+                const auto texts = dialog->findChildren<QPlainTextEdit*>();
+                if (!texts.isEmpty())
+                    report = texts.first()->toPlainText();
+                dialog->reject();
+            });
+        list.btnCancella->click();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(ProgressBar::seen().size(), cancelAtCard);
+        QVERIFY(ProgressBar::seen().last().cancelled);
+        if (cancelAtCard == 1) {
+            QCOMPARE(shown.size(), 2); // the question, then what became of it
+            QCOMPARE(shown.last().kind, Messages::Kind::Information);
+            QCOMPARE(shown.last().text, QStringLiteral("Operazione annullata: nessun dato è stato modificato."));
+            QVERIFY(Modal::history().isEmpty());
+            QCOMPARE(m_folder->contents(), before);
+            return;
+        }
+        QCOMPARE(Modal::history().size(), 1);
+        QVERIFY2(
+            report.endsWith(QStringLiteral("Operazione annullata: le schede rimanenti non sono state modificate.")),
+            qPrintable(report));
+        // One card erased, the other as it was.
+        const QByteArray archiveNow = m_folder->read(CandidateArchive::fileName());
+        QCOMPARE(archiveNow.size(), archive().size());
+        QVERIFY(archiveNow != archive());
+        QCOMPARE(list.lstCandidati->topLevelItemCount(), 2);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "base/platform/Modal.h"
 #include "candidates/core/Erasure.h"
 #include "candidates/ui/ErasureCommands.h"
+#include "shared/ui/ProgressBar.h"
 #include "shared/ui/WriteGuard.h"
 
 #include <QHBoxLayout>
@@ -121,6 +122,7 @@ void RetentionList::eraseChecked()
         return;
     }
     QStringList reports;
+    bool cancelled = false;
     for (const Retention::Row& row : chosen) {
         RecordFile archive(CandidateArchive::path(), TSchedaCandidato::Size);
         QByteArray record;
@@ -133,9 +135,26 @@ void RetentionList::eraseChecked()
         QList<Erasure::Interview> interviews = Erasure::interviewsOf(ProgramFolder::path(), card);
         if (!ErasureCommands::confirm(this, card, row.position, &interviews))
             continue;
-        reports << Erasure::erase(row.position, interviews, QDate::currentDate()).report();
+        Erasure::Result result;
+        {
+            ProgressBar bar(this, QStringLiteral("Cancellazione dei dati personali in corso..."));
+            result = Erasure::erase(row.position, interviews, QDate::currentDate(), bar.follow());
+        }
+        if (result.cancelled) {
+            // "Annulla" stops the list here: this card and the ones after it
+            // are left as they were.
+            cancelled = true;
+            break;
+        }
+        reports << result.report();
     }
     refresh();
+    if (cancelled && reports.isEmpty()) {
+        Messages::information(this, ProgressBar::nothingChangedMessage());
+        return;
+    }
+    if (cancelled)
+        reports << QStringLiteral("Operazione annullata: le schede rimanenti non sono state modificate.");
     if (reports.isEmpty())
         return;
     ErasureReportDialog dialog(reports.join(QStringLiteral("\n\n----------------------------------------\n\n")), this);
