@@ -3,6 +3,7 @@
 // otherwise load (each with its libraries) before the first window shows.
 #include "app/ui/Password.h"
 #include "app/ui/Windows.h"
+#include "candidates/ui/Candidati.h"
 #include "shared/ui/PictureButton.h"
 #include "shared/ui/PictureIconEngine.h"
 #include "support/Fixtures.h"
@@ -38,7 +39,7 @@ class TestPictures : public QObject
 
 private slots:
     // First, while nothing else in this process has read a picture.
-    void theFirstWindowLoadsNoImagePlugin()
+    void theFirstWindowsLoadNoImagePlugin()
     {
 #ifndef Q_OS_LINUX
         QSKIP("reads /proc/self/maps");
@@ -47,6 +48,10 @@ private slots:
         Windows::createFirst();
         Windows::showFirst();
         QVERIFY(QTest::qWaitForWindowExposed(Windows::password()));
+        QCOMPARE(loadedImagePlugins(), QStringList());
+        // Nor the candidate card, the window most opened after it.
+        Windows::candidati()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Windows::candidati()));
         QCOMPARE(loadedImagePlugins(), QStringList());
         Windows::destroyAll();
     }

@@ -31,6 +31,7 @@
 #include "shared/ui/InfoBar.h"
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/PictureButton.h"
+#include "shared/ui/PictureIconEngine.h"
 #include "shared/ui/UnstorableLetters.h"
 #include "shared/ui/WriteGuard.h"
 #include "tools/ui/CodFisc.h"
@@ -177,7 +178,7 @@ void TfrmCandidati::build()
     m_ui->photo->insertWidget(0, imgFoto);
     imgBianco = new PhotoBox(QStringLiteral("imgBianco"), this);
     imgBianco->setVisible(false);
-    imgBianco->setPicture(QImage(QStringLiteral(":/images/foto_bianco.png")));
+    imgBianco->setPicture(PictureIconEngine::readPng(QStringLiteral(":/images/foto_bianco.png")).toImage());
 
     // The information bar closes the card.
     shpInfo = new InfoBar(idleText(), kStrip, panCandidati);
