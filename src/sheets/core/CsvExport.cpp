@@ -1,6 +1,7 @@
 // The .csv export of an export grid.
 #include "sheets/core/CsvExport.h"
 #include "base/core/SystemError.h"
+#include "base/core/Writeback.h"
 
 #include "sheets/core/ExportCells.h"
 
@@ -109,11 +110,14 @@ JobResult write(const QString& path, const QList<SpreadsheetExport::Column>& col
     constexpr qsizetype Block = 1 << 20;
     QByteArray out;
     out.reserve(Block + 64 * 1024);
+    qint64 offset = 0;
     auto flush = [&]() {
         if (out.isEmpty())
             return true;
         if (file->write(out) != out.size())
             return false;
+        Writeback::start(*file, offset, out.size());
+        offset += out.size();
         out.clear();
         return true;
     };

@@ -4,6 +4,7 @@
 
 #include "base/core/Cp1252.h"
 #include "base/core/TextRules.h"
+#include "base/core/Writeback.h"
 
 #include <QSaveFile>
 #include <QVarLengthArray>
@@ -101,6 +102,8 @@ public:
         const qint64 written = m_file->write(m_block.constData(), m_used);
         if (written != m_used)
             return false;
+        Writeback::start(*m_file, m_offset, written);
+        m_offset += written;
         m_used = 0;
         return true;
     }
@@ -110,6 +113,7 @@ private:
     QSaveFile* m_file;
     QByteArray m_block;
     qsizetype m_used = 0;
+    qint64 m_offset = 0; // of the block in the file
 };
 
 } // namespace
