@@ -3,6 +3,7 @@
 // says so in Italian and leaves every file of the folder as it was. The
 // exports, the search, the duplicate scan and the erasure.
 #include "app/ui/Windows.h"
+#include "base/core/RecordFile.h"
 #include "candidates/core/CardDates.h"
 #include "candidates/core/SchedaCandidato.h"
 #include "candidates/ui/Candidati.h"
@@ -83,6 +84,7 @@ private slots:
     {
         QVERIFY2(seamsLeftovers().isEmpty(), qPrintable(seamsLeftovers()));
         Windows::candidati()->hide();
+        RecordFile::setBlockBytes(0);
         m_folder.reset();
     }
 
@@ -120,14 +122,38 @@ private slots:
         Messages::queueAnswer(Messages::Answer::No); // not opened
         command(&w, kind)->click();
         QVERIFY(QFileInfo::exists(path(&w, kind)));
+        // The cards were read under a bar of their own when the window opened.
         const auto seen = ProgressBar::seen();
-        QCOMPARE(seen.size(), 1);
-        QVERIFY2(seen.first().text.startsWith(QStringLiteral("Esportazione ")), qPrintable(seen.first().text));
-        QVERIFY(seen.first().calls > 0);
-        QVERIFY(seen.first().rising);
-        QCOMPARE(seen.first().done, seen.first().total);
-        QVERIFY(!seen.first().cancelled);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen.first().text, QStringLiteral("Lettura delle schede in corso..."));
+        QCOMPARE(seen.first().done, 3);
+        QCOMPARE(seen.first().total, 3);
+        QVERIFY2(seen.last().text.startsWith(QStringLiteral("Esportazione ")), qPrintable(seen.last().text));
+        QVERIFY(seen.last().calls > 0);
+        QVERIFY(seen.last().rising);
+        QCOMPARE(seen.last().done, seen.last().total);
+        QVERIFY(!seen.last().cancelled);
         Messages::takeShown();
+    }
+
+    // "Annulla" while the cards are read: a grid with part of the archive is
+    // no export of it, so the window goes away with nothing in it and
+    // nothing written.
+    void cancelledOpeningClosesTheExportWindow()
+    {
+        RecordFile::setBlockBytes(TSchedaCandidato::Size); // one card per block
+        const QMap<QString, QByteArray> before = m_folder->contents();
+        TfrmExpCandidati w;
+        ProgressBar::queueCancel(2);
+        w.show();
+        QCOMPARE(ProgressBar::seen().size(), 1);
+        QVERIFY(ProgressBar::seen().first().cancelled);
+        QCOMPARE(ProgressBar::seen().first().done, 2);
+        QCOMPARE(w.model()->rowCount(), 0);
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(m_folder->contents(), before);
     }
 
     void cancelledExportWritesNoFile_data()
@@ -216,8 +242,17 @@ private slots:
         QVERIFY(!d.lblAttendere->isVisible());
     }
 
+    // "Annulla" while the sessions are searched for the card's interviews
+    // (before any question) or while the card is erased.
+    void cancelledErasureChangesNothing_data()
+    {
+        QTest::addColumn<bool>("whileErasing");
+        QTest::newRow("while its interviews are sought") << false;
+        QTest::newRow("while it is erased") << true;
+    }
     void cancelledErasureChangesNothing()
     {
+        QFETCH(bool, whileErasing);
         QDir(m_folder->path()).mkpath(QStringLiteral("Anagrafica"));
         m_folder->write(QStringLiteral("Anagrafica/Scheda_Candidato_1.jpg"), "foto");
         m_folder->write(QStringLiteral("Archivio_Candidati.csv"), "Cognome e nome\r\nRossi Mario\r\n");
@@ -226,14 +261,21 @@ private slots:
         window.show();
         window.cmdPrimo->click();
         QCOMPARE(window.txtCandidato->text(), QStringLiteral("Rossi Mario"));
-        Messages::queueAnswer(Messages::Answer::Yes);
+        if (whileErasing) {
+            Messages::queueAnswer(Messages::Answer::Yes);
+            ProgressBar::queueCancel(0);
+        }
         ProgressBar::queueCancel(1);
         window.cmdCancellaDati->click();
         const auto shown = Messages::takeShown();
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), whileErasing ? 2 : 1);
         QCOMPARE(shown.last().kind, Messages::Kind::Information);
         QCOMPARE(shown.last().text, QStringLiteral("Operazione annullata: nessun dato è stato modificato."));
-        QCOMPARE(ProgressBar::seen().last().text, QStringLiteral("Cancellazione dei dati personali in corso..."));
+        QCOMPARE(ProgressBar::seen().first().text, QStringLiteral("Ricerca dei colloqui del candidato in corso..."));
+        QCOMPARE(ProgressBar::seen().size(), whileErasing ? 2 : 1);
+        QVERIFY(ProgressBar::seen().last().cancelled);
+        if (whileErasing)
+            QCOMPARE(ProgressBar::seen().last().text, QStringLiteral("Cancellazione dei dati personali in corso..."));
         QVERIFY(Modal::history().isEmpty());
         QCOMPARE(m_folder->contents(), before);
         QCOMPARE(window.txtCandidato->text(), QStringLiteral("Rossi Mario"));
@@ -246,12 +288,16 @@ private slots:
     void cancelledErasuresFromTheRetentionList_data()
     {
         QTest::addColumn<int>("cancelAtCard");
-        QTest::newRow("first card") << 1;
-        QTest::newRow("second card") << 2;
+        QTest::addColumn<bool>("whileErasing"); // else while its interviews are sought
+        QTest::newRow("first card, seeking") << 1 << false;
+        QTest::newRow("first card, erasing") << 1 << true;
+        QTest::newRow("second card, seeking") << 2 << false;
+        QTest::newRow("second card, erasing") << 2 << true;
     }
     void cancelledErasuresFromTheRetentionList()
     {
         QFETCH(int, cancelAtCard);
+        QFETCH(bool, whileErasing);
         // Every card unchanged since long before the list's 24 months.
         m_folder->write(CardDates::fileName(), "{\"base\": \"2020-01-01\", \"schede\": {}}");
         const QMap<QString, QByteArray> before = m_folder->contents();
@@ -260,9 +306,13 @@ private slots:
         QCOMPARE(list.lstCandidati->topLevelItemCount(), 3);
         list.lstCandidati->topLevelItem(0)->setCheckState(0, Qt::Checked);
         list.lstCandidati->topLevelItem(1)->setCheckState(0, Qt::Checked);
-        for (int i = 0; i < cancelAtCard; ++i)
+        // Each card has two bars, the search and the erasure, and one
+        // question between them.
+        const int barsBefore = 2 * (cancelAtCard - 1) + (whileErasing ? 1 : 0);
+        const int questions = cancelAtCard - 1 + (whileErasing ? 1 : 0);
+        for (int i = 0; i < questions; ++i)
             Messages::queueAnswer(Messages::Answer::Yes);
-        for (int i = 1; i < cancelAtCard; ++i)
+        for (int i = 0; i < barsBefore; ++i)
             ProgressBar::queueCancel(0);
         ProgressBar::queueCancel(1);
         QString report;
@@ -275,10 +325,10 @@ private slots:
             });
         list.btnCancella->click();
         const auto shown = Messages::takeShown();
-        QCOMPARE(ProgressBar::seen().size(), cancelAtCard);
+        QCOMPARE(ProgressBar::seen().size(), barsBefore + 1);
         QVERIFY(ProgressBar::seen().last().cancelled);
         if (cancelAtCard == 1) {
-            QCOMPARE(shown.size(), 2); // the question, then what became of it
+            QCOMPARE(shown.size(), questions + 1); // the question, then what became of it
             QCOMPARE(shown.last().kind, Messages::Kind::Information);
             QCOMPARE(shown.last().text, QStringLiteral("Operazione annullata: nessun dato è stato modificato."));
             QVERIFY(Modal::history().isEmpty());

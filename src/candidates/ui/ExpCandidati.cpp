@@ -95,11 +95,11 @@ TfrmExpCandidati::TfrmExpCandidati(QWidget* parent)
 {
 }
 
-bool TfrmExpCandidati::loadRecords(ExportTable* table)
+JobResult TfrmExpCandidati::loadRecords(ExportTable* table, const Progress& progress)
 {
     RecordFile file(CandidateArchive::path(), C::Size);
     if (!file.open())
-        return false;
+        return JobResult::failed();
     // Room for the usual card at once (only the bytes used are ever
     // touched); a fuller archive makes the table grow by doubling.
     table->reserve(int(file.count()), file.count() * 1024);
@@ -107,15 +107,17 @@ bool TfrmExpCandidati::loadRecords(ExportTable* table)
     // they go into the grid as they are, without converting them twice. A
     // length larger than the field is read as the field's width.
     QVector<QByteArrayView> values(int(kFields.size()));
-    const bool read = file.scan([table, &values](qint64, const char* record) {
-        for (size_t i = 0; i < kFields.size(); ++i) {
-            const char* field = record + C::fieldOffset(kFields[i]);
-            const int length = qMin<int>(static_cast<unsigned char>(field[0]), C::maxChars(kFields[i]));
-            values[int(i)] = QByteArrayView(field + 1, length);
-        }
-        table->appendRow(values);
-        return true;
-    });
+    const JobResult read = file.scan(
+        [table, &values](qint64, const char* record) {
+            for (size_t i = 0; i < kFields.size(); ++i) {
+                const char* field = record + C::fieldOffset(kFields[i]);
+                const int length = qMin<int>(static_cast<unsigned char>(field[0]), C::maxChars(kFields[i]));
+                values[int(i)] = QByteArrayView(field + 1, length);
+            }
+            table->appendRow(values);
+            return true;
+        },
+        progress);
     file.close();
     return read;
 }

@@ -12,5 +12,5 @@ public:
     explicit TfrmExpCandidati(QWidget* parent = nullptr);
 
 protected:
-    bool loadRecords(ExportTable* table) override;
+    JobResult loadRecords(ExportTable* table, const Progress& progress) override;
 };

@@ -53,22 +53,24 @@ QString TfrmExpTorneo::sessionPath()
     return torneo ? TextRules::trimmed(torneo->lblFile->text()) : QString();
 }
 
-bool TfrmExpTorneo::loadRecords(ExportTable* table)
+JobResult TfrmExpTorneo::loadRecords(ExportTable* table, const Progress& progress)
 {
     const QString path = sessionPath();
     if (path.isEmpty())
-        return false;
+        return JobResult::failed();
     RecordFile file(path, TSchedaColloquio::Size);
     if (!file.open())
-        return false;
+        return JobResult::failed();
     table->reserve(int(file.count()), file.count() * 64);
     // The interview details are neither shown nor exported.
-    const bool read = file.scan([table](qint64, const char* record) {
-        const TSchedaColloquio card = TSchedaColloquio::decode(record);
-        table->appendRow(QStringList {card.Candidato, card.CodiceFiscale, card.Provenienza, card.DataColloquio,
-                                      card.Punteggio, card.Note, card.Idoneo});
-        return true;
-    });
+    const JobResult read = file.scan(
+        [table](qint64, const char* record) {
+            const TSchedaColloquio card = TSchedaColloquio::decode(record);
+            table->appendRow(QStringList {card.Candidato, card.CodiceFiscale, card.Provenienza, card.DataColloquio,
+                                          card.Punteggio, card.Note, card.Idoneo});
+            return true;
+        },
+        progress);
     file.close();
     return read;
 }

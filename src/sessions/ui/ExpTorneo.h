@@ -15,5 +15,5 @@ public:
     static QString sessionPath();
 
 protected:
-    bool loadRecords(ExportTable* table) override;
+    JobResult loadRecords(ExportTable* table, const Progress& progress) override;
 };

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // --- grid -------------------------------------------------------------------
@@ -267,9 +268,19 @@ void ExportWindow::showEvent(QShowEvent* event)
 
 void ExportWindow::FormShow()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_model->reload([this](ExportTable* table) { m_unreadable = !loadRecords(table); });
-    QApplication::restoreOverrideCursor();
+    ProgressBar bar(this, QStringLiteral("Lettura delle schede in corso..."));
+    JobResult read = JobResult::done();
+    m_model->reload([&](ExportTable* table) { read = loadRecords(table, bar.follow()); });
+    bar.close();
+    if (read.isCancelled()) {
+        // Part of the cards is no export of the file: the window goes away
+        // as if it had never been opened.
+        m_model->reload([](ExportTable*) {});
+        m_unreadable = true;
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    m_unreadable = !read;
 }
 
 void ExportWindow::cmdEsportaClick()

@@ -111,10 +111,11 @@ public:
 protected:
     ExportWindow(const Design& design, QWidget* parent);
 
-    // Adds one row per card of the record file, in file order. False when
-    // the file could not be read (the rows added so far stay): the export
-    // then refuses to write a sheet that would miss cards.
-    virtual bool loadRecords(ExportTable* table) = 0;
+    // Adds one row per card of the record file, in file order, telling
+    // progress of the cards read. Failed when the file could not be read (the
+    // rows added so far stay): the export then refuses to write a sheet that
+    // would miss cards. Cancelled when progress said so: the window closes.
+    virtual JobResult loadRecords(ExportTable* table, const Progress& progress) = 0;
 
     void showEvent(QShowEvent* event) override;
 
