@@ -13,9 +13,12 @@
 #include "support/TestMain.h"
 #include "tools/core/FiscalCodeCheckLetter.h"
 
+#include <xlsxwriter.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -214,6 +217,42 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("riga 6, Rossi Mario (doppio) - Doppione: stesso codice fiscale "
                                                "della riga 2")));
         QVERIFY(report.contains(QStringLiteral("  Telefono -> Tel. cellulare\r\n")));
+    }
+
+    // "Annulla" while a workbook is read: nothing is said, nothing changes,
+    // and the same workbook is then read whole.
+    void cancelledWorkbookReadingChangesNothing()
+    {
+        const QByteArray before = TSchedaCandidato().encode();
+        m_folder->write(QStringLiteral("Archivio_Candidati.pro"), before);
+        const QByteArray book = QFile::encodeName(m_folder->file(QStringLiteral("candidati.xlsx")));
+        lxw_workbook* workbook = workbook_new(book.constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        worksheet_write_string(sheet, 0, 0, "Cognome", nullptr);
+        worksheet_write_string(sheet, 0, 1, "Nome", nullptr);
+        worksheet_write_string(sheet, 1, 0, "Rossi", nullptr);
+        worksheet_write_string(sheet, 1, 1, "Mario", nullptr);
+        QCOMPARE(workbook_close(workbook), LXW_NO_ERROR);
+
+        ProgressBar::queueCancel(1);
+        importThrough(QStringLiteral("candidati.xlsx"));
+        QVERIFY(Modal::history().isEmpty());
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(ProgressBar::seen().size(), 1);
+        QCOMPARE(ProgressBar::seen().first().text, QStringLiteral("Lettura del file in corso..."));
+        QVERIFY(ProgressBar::seen().first().cancelled);
+        QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.pro")), before);
+
+        bool opened = false;
+        Modal::queueHook([&](QDialog* d) {
+            opened = qobject_cast<ImportWindow*>(d) != nullptr;
+            d->reject();
+        });
+        importThrough(QStringLiteral("candidati.xlsx"));
+        QVERIFY(opened);
+        QCOMPARE(ProgressBar::seen().at(1).text, QStringLiteral("Lettura del file in corso..."));
+        QCOMPARE(ProgressBar::seen().at(1).done, ProgressBar::seen().at(1).total);
+        QCOMPARE(m_folder->read(QStringLiteral("Archivio_Candidati.pro")), before);
     }
 
     // "Annulla" while the rows are checked before the window opens, while

@@ -117,6 +117,50 @@ private slots:
         QCOMPARE(table.sourceRow(2), 4);
     }
 
+    // The reading tells how far it has come, never going back, and ends at
+    // its total; cancelled at any call, it gives no table and no error.
+    void progressAndCancel()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.file(QStringLiteral("p.xlsx"));
+        QByteArray rows;
+        for (int r = 2; r < 4000; ++r)
+            rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) +
+                "\" t=\"inlineStr\"><is><t>Candidato " + QByteArray::number(r * 7919) + "</t></is></c></row>";
+        QByteArray sheet = kSheet;
+        sheet.replace("<row r=\"5\"/>", rows);
+        writeZip(path,
+                 {{"xl/workbook.xml", kBook},
+                  {"xl/_rels/workbook.xml.rels", kRels},
+                  {"xl/sharedStrings.xml", kStrings},
+                  {"xl/worksheets/sheet2.xml", sheet}});
+        QList<QPair<qint64, qint64>> calls;
+        SheetTable table;
+        QString error;
+        const JobResult read = XlsxReader::read(path, &table, &error, [&](qint64 done, qint64 total) {
+            calls.append({done, total});
+            return true;
+        });
+        QVERIFY2(read.isDone(), qPrintable(error));
+        QCOMPARE(table.rowCount(), 4000 - 2 + 3);
+        QVERIFY(calls.size() > 2);
+        for (int i = 1; i < calls.size(); ++i) {
+            QVERIFY(calls.at(i).first >= calls.at(i - 1).first);
+            QCOMPARE(calls.at(i).second, calls.first().second);
+        }
+        QCOMPARE(calls.last().first, calls.last().second);
+
+        for (int stopAt = 1; stopAt <= calls.size(); ++stopAt) {
+            int n = 0;
+            error.clear();
+            const JobResult stopped =
+                XlsxReader::read(path, &table, &error, [&](qint64, qint64) { return ++n < stopAt; });
+            QVERIFY2(stopped.isCancelled(), qPrintable(QString::number(stopAt)));
+            QCOMPARE(table.rowCount(), 0);
+            QVERIFY(error.isEmpty());
+        }
+    }
+
     // Hostile files: only the worksheet used is unpacked, and what it
     // unpacks to is limited, by size and by its ratio to the file's size.
     void hostile_data()

@@ -192,8 +192,13 @@ void ImportWindow::importFile(QWidget* parent, const QString& path)
             description = QStringLiteral("testo CSV, codifica %1, separatore %2").arg(encoding, sep);
         }
     } else {
+        {
+            ProgressBar bar(parent, QStringLiteral("Lettura del file in corso..."));
+            read = XlsxReader::read(path, &table, &error, bar.follow());
+        }
+        if (read.isCancelled())
+            return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        read = JobResult::of(XlsxReader::read(path, &table, &error));
         description = QStringLiteral("foglio di lavoro Excel (primo foglio)");
     }
     QApplication::restoreOverrideCursor();

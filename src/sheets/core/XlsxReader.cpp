@@ -37,6 +37,12 @@ public:
     {
     }
 
+    // Told after every unpacked block how far into the file the reading has
+    // come; answering false stops the reading (the part then fails and
+    // cancelled() is true).
+    void setTick(std::function<bool(qint64 packedOffset)> tick) { m_tick = std::move(tick); }
+    bool cancelled() const { return m_cancelled; }
+
     // The names of every member, in zip order. False (with *error) when the
     // file is not a readable zip.
     bool list(QStringList* names, QString* error) { return walk(nullptr, nullptr, names, error); }
@@ -118,6 +124,11 @@ private:
                     *error = tooLarge();
                     return false;
                 }
+                if (m_tick && !m_tick(archive_filter_bytes(zip.get(), -1))) {
+                    m_cancelled = true;
+                    error->clear();
+                    return false;
+                }
                 if (!(*take)(block, got))
                     return true;
             }
@@ -144,6 +155,8 @@ private:
     qint64 m_budget;
     bool m_ratioBound;
     qint64 m_used = 0;
+    std::function<bool(qint64)> m_tick;
+    bool m_cancelled = false;
 };
 
 // An XML part read as it is unpacked: the reader is fed one block after
@@ -357,18 +370,34 @@ QString numberText(QStringView stored)
     return QString::number(v, 'g', 15);
 }
 
-bool read(const QString& path, SheetTable* table, QString* error)
+JobResult read(const QString& path, SheetTable* table, QString* error, const Progress& progress)
 {
     table->clear();
     QString why;
-    auto fail = [&](const QString& text) {
-        table->clear();
-        if (error)
-            *error = text;
-        return false;
-    };
     const QFileInfo info(path);
     ZipParts zip(path, info.size());
+    auto fail = [&](const QString& text) {
+        table->clear();
+        if (zip.cancelled())
+            return JobResult::cancelled();
+        if (error)
+            *error = text;
+        return JobResult::failed();
+    };
+    // The shared strings and the worksheet are read in two passes over the
+    // file: the bar gives each pass the file's size.
+    const qint64 packed = qMax<qint64>(1, info.size());
+    qint64 passStart = 0;
+    qint64 told = 0;
+    if (progress) {
+        zip.setTick([&](qint64 offset) {
+            const qint64 done = qMin(2 * packed, passStart + qMin(offset, packed));
+            if (done < told)
+                return true;
+            told = done;
+            return progress(done, 2 * packed);
+        });
+    }
     QStringList names;
     if (!zip.list(&names, &why))
         return fail(why);
@@ -382,6 +411,7 @@ bool read(const QString& path, SheetTable* table, QString* error)
         return fail(why);
     if (!names.contains(sheetPart))
         return fail(notWorkbook());
+    passStart = packed;
 
     QStringList row;
     QVector<bool> formulas;
@@ -495,7 +525,11 @@ bool read(const QString& path, SheetTable* table, QString* error)
         return fail(why.isEmpty() ? unreadable() : why);
     if (!any || table->rowCount() == 0)
         return fail(QStringLiteral("Il foglio di lavoro è vuoto: non contiene nessuna riga."));
-    return true;
+    if (progress && !progress(2 * packed, 2 * packed)) {
+        table->clear();
+        return JobResult::cancelled();
+    }
+    return JobResult::done();
 }
 
 } // namespace XlsxReader

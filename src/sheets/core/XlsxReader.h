@@ -4,6 +4,7 @@
 // ("184", "12.5"); a formula cell gives the value last computed and is marked.
 #pragma once
 
+#include "base/core/Progress.h"
 #include "sheets/core/SheetTable.h"
 
 #include <QString>
@@ -21,9 +22,11 @@ constexpr qint64 MinRatioAllowance = 16LL * 1024 * 1024;
 // The workbook and its relationships are read whole: they are small.
 constexpr qint64 MaxSmallPartBytes = 16LL * 1024 * 1024;
 
-// On failure returns false with an Italian message in *error; the table is
-// then empty.
-bool read(const QString& path, SheetTable* table, QString* error);
+// On failure returns failed with an Italian message in *error; the table is
+// then empty. progress hears of the reading as it goes, in bytes of two
+// passes over the file; when it answers false the reading stops, the table
+// is empty and the result is cancelled.
+JobResult read(const QString& path, SheetTable* table, QString* error, const Progress& progress = Progress());
 
 // "A" is 0, "Z" 25, "AA" 26: the column of a cell reference such as "AB12".
 int columnOfReference(QStringView reference);
