@@ -178,6 +178,38 @@ private slots:
         QCOMPARE(got, found);
     }
 
+    // The search of the interviews tells of the cards read in all the
+    // sessions together (five here), one at a time with one card per
+    // block; "Annulla" at any call gives nothing found.
+    void interviewSearchTellsItsProgressAndCanBeCancelled()
+    {
+        RecordFile::setBlockBytes(TSchedaColloquio::Size);
+        TempProgramFolder folder;
+        fill(folder);
+        const TSchedaCandidato anna =
+            TSchedaCandidato::decode(record(folder.read(CandidateArchive::fileName()), TSchedaCandidato::Size, 2));
+        QList<QPair<qint64, qint64>> calls;
+        QList<Erasure::Interview> found;
+        QVERIFY(Erasure::interviewsOf(folder.path(), anna, &found, [&](qint64 done, qint64 total) {
+            calls.append({done, total});
+            return true;
+        }));
+        QCOMPARE(found.size(), 2); // by fiscal code, in both sessions
+        QCOMPARE(calls.last(), (QPair<qint64, qint64>(5, 5)));
+        for (int i = 0; i < calls.size(); ++i) {
+            QCOMPARE(calls.at(i).second, 5);
+            QVERIFY(i == 0 || calls.at(i).first >= calls.at(i - 1).first);
+        }
+        for (int stopAt = 1; stopAt <= calls.size(); ++stopAt) {
+            int n = 0;
+            const JobResult r =
+                Erasure::interviewsOf(folder.path(), anna, &found, [&](qint64, qint64) { return ++n < stopAt; });
+            QVERIFY(r.isCancelled());
+            QVERIFY(found.isEmpty());
+        }
+        RecordFile::setBlockBytes(0);
+    }
+
     void erasureBlanksExactlyTheCardAndAnonymisesTheChosenInterviews()
     {
         TempProgramFolder folder;

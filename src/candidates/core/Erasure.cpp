@@ -74,24 +74,53 @@ QString matchKey(const QString& codFisc, const QString& name)
 QList<Interview> interviewsOf(const QString& folder, const TSchedaCandidato& card)
 {
     QList<Interview> out;
+    interviewsOf(folder, card, &out, Progress());
+    return out;
+}
+
+JobResult interviewsOf(const QString& folder, const TSchedaCandidato& card, QList<Interview>* found,
+                       const Progress& progress)
+{
+    found->clear();
     const QString code = card.CodFisc.simplified().toUpper();
     const QString name = card.Candidato.simplified().toUpper();
     if (code.isEmpty() && name.isEmpty())
-        return out;
-    for (const QString& file : SessionCatalogue::list(folder)) {
+        return JobResult::done();
+    const QStringList files = SessionCatalogue::list(folder);
+    qint64 total = 0;
+    for (const QString& file : files)
+        total += QFileInfo(QDir(folder).filePath(file)).size() / TSchedaColloquio::Size;
+    qint64 before = 0; // cards of the sessions already read
+    for (const QString& file : files) {
         RecordFile session(QDir(folder).filePath(file), TSchedaColloquio::Size);
         if (!session.open())
             continue;
-        session.scan([&](qint64 n, const char* record) {
-            const bool same = code.isEmpty() ? TSchedaColloquio::candidato(record).simplified().toUpper() == name
-                                             : TSchedaColloquio::codiceFiscale(record).simplified().toUpper() == code;
-            if (same)
-                out.append({file, n, TSchedaColloquio::candidato(record).trimmed(),
-                            TSchedaColloquio::dataColloquio(record).trimmed()});
-            return true;
-        });
+        const qint64 cards = session.count();
+        const JobResult read = session.scan(
+            [&](qint64 n, const char* record) {
+                const bool same = code.isEmpty()
+                    ? TSchedaColloquio::candidato(record).simplified().toUpper() == name
+                    : TSchedaColloquio::codiceFiscale(record).simplified().toUpper() == code;
+                if (same)
+                    found->append({file, n, TSchedaColloquio::candidato(record).trimmed(),
+                                   TSchedaColloquio::dataColloquio(record).trimmed()});
+                return true;
+            },
+            progress ? Progress([&](qint64 done, qint64) {
+                return progress(qMin(total, before + done), qMax(total, before + cards));
+            })
+                     : Progress());
+        if (read.isCancelled()) {
+            found->clear();
+            return read;
+        }
+        before += cards;
     }
-    return out;
+    if (progress && !progress(total, total)) {
+        found->clear();
+        return JobResult::cancelled();
+    }
+    return JobResult::done();
 }
 
 namespace {

@@ -41,6 +41,10 @@ QString matchKey(const QString& codFisc, const QString& name);
 
 // Every interview card of the same person in every session of the folder.
 QList<Interview> interviewsOf(const QString& folder, const TSchedaCandidato& card);
+// The same telling progress of the interview cards read in all the
+// sessions; cancelled (with *found empty) when progress answers false.
+JobResult interviewsOf(const QString& folder, const TSchedaCandidato& card, QList<Interview>* found,
+                       const Progress& progress);
 
 struct Result
 {

@@ -84,6 +84,11 @@ bool confirm(QWidget* parent, const TSchedaCandidato& card, qint64 position, QLi
     return true;
 }
 
+QString searchingText()
+{
+    return QStringLiteral("Ricerca dei colloqui del candidato in corso...");
+}
+
 void eraseShownCard(TfrmCandidati* window)
 {
     if (!WriteGuard::allowed(window))
@@ -109,7 +114,16 @@ void eraseShownCard(TfrmCandidati* window)
         Messages::information(window, QStringLiteral("I dati personali di questa scheda sono già stati cancellati."));
         return;
     }
-    QList<Erasure::Interview> interviews = Erasure::interviewsOf(ProgramFolder::path(), card);
+    QList<Erasure::Interview> interviews;
+    JobResult found = JobResult::done();
+    {
+        ProgressBar bar(window, searchingText());
+        found = Erasure::interviewsOf(ProgramFolder::path(), card, &interviews, bar.follow());
+    }
+    if (found.isCancelled()) {
+        Messages::information(window, ProgressBar::nothingChangedMessage());
+        return;
+    }
     if (!confirm(window, card, position, &interviews))
         return;
     ProgressBar bar(window, QStringLiteral("Cancellazione dei dati personali in corso..."));

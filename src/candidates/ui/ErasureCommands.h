@@ -21,6 +21,9 @@ void showRetentionList(TfrmCandidati* window);
 // *interviews is emptied when the user chose not to anonymise them.
 bool confirm(QWidget* parent, const TSchedaCandidato& card, qint64 position, QList<Erasure::Interview>* interviews);
 
+// The bar's text while the sessions are searched for the card's interviews.
+QString searchingText();
+
 } // namespace ErasureCommands
 
 // The report of an erasure, with "Salva..." (a text file), "Stampa" and

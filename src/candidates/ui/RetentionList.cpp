@@ -132,7 +132,16 @@ void RetentionList::eraseChecked()
         }
         archive.close();
         const TSchedaCandidato card = TSchedaCandidato::decode(record);
-        QList<Erasure::Interview> interviews = Erasure::interviewsOf(ProgramFolder::path(), card);
+        QList<Erasure::Interview> interviews;
+        JobResult found = JobResult::done();
+        {
+            ProgressBar bar(this, ErasureCommands::searchingText());
+            found = Erasure::interviewsOf(ProgramFolder::path(), card, &interviews, bar.follow());
+        }
+        if (found.isCancelled()) {
+            cancelled = true;
+            break;
+        }
         if (!ErasureCommands::confirm(this, card, row.position, &interviews))
             continue;
         Erasure::Result result;
