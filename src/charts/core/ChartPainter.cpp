@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kPatternPitch = 6.0; // units between two lines of a pattern
-constexpr double kPatternPen = 1.2;
+constexpr double kPatternPen = 1.6;
 
 const QColor kAxis(0x20, 0x20, 0x20);
 const QColor kGrid(0xd0, 0xd0, 0xd0);
@@ -70,7 +70,7 @@ void drawPattern(QPainter& painter, const QRectF& r, ChartPainter::Pattern patte
         int row = 0;
         for (double y = r.bottom() - p / 2; y > r.top() - p; y -= p / 1.5, ++row)
             for (double x = r.left() + (row % 2 ? p : p / 2); x < r.right() + p; x += p)
-                painter.drawEllipse(QPointF(x, y), 1.3, 1.3);
+                painter.drawEllipse(QPointF(x, y), 1.8, 1.8);
         break;
     }
     }
