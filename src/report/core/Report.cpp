@@ -856,10 +856,16 @@ void Report::render(QPainter* painter, int index, double s) const
             break;
         case PreparedItem::Kind::Drawing: {
             // The drawing's coordinates mapped onto rect; its own pens and
-            // fonts scale with it.
+            // fonts scale with it. A QPicture plays itself enlarged by the
+            // device's resolution over its own (to keep its size in inches
+            // on a printer); that is undone here, rect alone decides.
             const QRectF r = scaled(item.rect);
+            const QPaintDevice* device = painter->device();
+            const double dpiX = device ? device->logicalDpiX() : item.drawing.logicalDpiX();
+            const double dpiY = device ? device->logicalDpiY() : item.drawing.logicalDpiY();
             painter->translate(r.topLeft());
-            painter->scale(r.width() / item.drawingSize.width(), r.height() / item.drawingSize.height());
+            painter->scale(r.width() / item.drawingSize.width() * item.drawing.logicalDpiX() / dpiX,
+                           r.height() / item.drawingSize.height() * item.drawing.logicalDpiY() / dpiY);
             painter->drawPicture(QPointF(0, 0), item.drawing);
             break;
         }
