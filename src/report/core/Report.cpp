@@ -254,6 +254,27 @@ void objectItems(const ReportObject& object, QList<PreparedItem>& items)
         addFrame(items, pic.name(), r, pic.frame, r);
         break;
     }
+    case ReportObject::Kind::Drawing: {
+        const auto& view = static_cast<const DrawingView&>(object);
+        const QSizeF size = view.drawingSize();
+        if (!view.drawing().isNull() && size.width() > 0 && size.height() > 0 && r.width() > 0 && r.height() > 0) {
+            QRectF target = r;
+            if (view.keepAspect) {
+                target.setSize(size.scaled(r.size(), Qt::KeepAspectRatio));
+                target.moveCenter(r.center());
+            }
+            PreparedItem item;
+            item.kind = PreparedItem::Kind::Drawing;
+            item.object = view.name();
+            item.rect = target;
+            item.clip = r;
+            item.drawing = view.drawing();
+            item.drawingSize = size;
+            items.append(item);
+        }
+        addFrame(items, view.name(), r, view.frame, r);
+        break;
+    }
     case ReportObject::Kind::Shape: {
         const auto& shape = static_cast<const ShapeView&>(object);
         if (shape.shape == ShapeView::Shape::Rectangle) {
@@ -543,6 +564,17 @@ PictureView::PictureView(const QString& name)
 {
 }
 
+DrawingView::DrawingView(const QString& name)
+    : ReportObject(Kind::Drawing, name)
+{
+}
+
+void DrawingView::setDrawing(const QPicture& drawing, const QSizeF& size)
+{
+    m_drawing = drawing;
+    m_size = size;
+}
+
 ShapeView::ShapeView(const QString& name)
     : ReportObject(Kind::Shape, name)
 {
@@ -628,6 +660,13 @@ PictureView* Report::addPicture(const QString& name, const QRectF& units, Band* 
     return addTo(*this, band, std::move(object));
 }
 
+DrawingView* Report::addDrawing(const QString& name, const QRectF& units, Band* band)
+{
+    auto object = std::make_unique<DrawingView>(name);
+    object->setGeometry(units);
+    return addTo(*this, band, std::move(object));
+}
+
 ShapeView* Report::addShape(const QString& name, const QRectF& units, Band* band)
 {
     auto object = std::make_unique<ShapeView>(name);
@@ -686,6 +725,11 @@ MemoView* Report::memo(const QString& name) const
 PictureView* Report::picture(const QString& name) const
 {
     return findAs<PictureView>(*this, name, ReportObject::Kind::Picture, "un riquadro immagine");
+}
+
+DrawingView* Report::drawing(const QString& name) const
+{
+    return findAs<DrawingView>(*this, name, ReportObject::Kind::Drawing, "un disegno");
 }
 
 Band* Report::band(const QString& name) const
@@ -810,6 +854,21 @@ void Report::render(QPainter* painter, int index, double s) const
         case PreparedItem::Kind::Image:
             painter->drawImage(scaled(item.rect), item.image);
             break;
+        case PreparedItem::Kind::Drawing: {
+            // The drawing's coordinates mapped onto rect; its own pens and
+            // fonts scale with it. A QPicture plays itself enlarged by the
+            // device's resolution over its own (to keep its size in inches
+            // on a printer); that is undone here, rect alone decides.
+            const QRectF r = scaled(item.rect);
+            const QPaintDevice* device = painter->device();
+            const double dpiX = device ? device->logicalDpiX() : item.drawing.logicalDpiX();
+            const double dpiY = device ? device->logicalDpiY() : item.drawing.logicalDpiY();
+            painter->translate(r.topLeft());
+            painter->scale(r.width() / item.drawingSize.width() * item.drawing.logicalDpiX() / dpiX,
+                           r.height() / item.drawingSize.height() * item.drawing.logicalDpiY() / dpiY);
+            painter->drawPicture(QPointF(0, 0), item.drawing);
+            break;
+        }
         case PreparedItem::Kind::Line: {
             QPen pen(item.colour, item.penWidth * s);
             painter->setPen(pen);

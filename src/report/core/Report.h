@@ -1,5 +1,5 @@
 // The report engine: a template of one page holding named text boxes,
-// picture boxes, filled rectangles and lines, placed directly on the page or
+// picture boxes, vector drawings, filled rectangles and lines, placed directly on the page or
 // in the report title, master data and footer bands. prepare() lays the
 // template out into pages (display lists) and render() draws one prepared
 // page; the printer (see report/ui/ReportPrinting), the preview and PDF export
@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPicture>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -62,6 +63,7 @@ public:
     {
         Memo,
         Picture,
+        Drawing,
         Shape,
         Line,
         Band
@@ -189,6 +191,29 @@ private:
     QImage m_picture;
 };
 
+// A vector drawing recorded with QPainter into a QPicture (a chart, say),
+// scaled into its box: a PDF keeps it as lines and text, never as pixels.
+// The drawing's own size is the rectangle of its coordinates that fills the
+// box, from (0, 0).
+class DrawingView : public ReportObject
+{
+public:
+    explicit DrawingView(const QString& name);
+
+    void setDrawing(const QPicture& drawing, const QSizeF& size);
+    QPicture drawing() const { return m_drawing; }
+    QSizeF drawingSize() const { return m_size; }
+
+    // On: the drawing keeps its proportions, centred in the box; off: it is
+    // stretched to fill the box.
+    bool keepAspect = true;
+    ReportFrame frame;
+
+private:
+    QPicture m_drawing;
+    QSizeF m_size;
+};
+
 // Filled rectangle (or rounded rectangle, or ellipse).
 class ShapeView : public ReportObject
 {
@@ -271,6 +296,7 @@ struct PreparedItem
         Frame,
         Text,
         Image,
+        Drawing,
         Line,
         Shape
     };
@@ -301,6 +327,10 @@ struct PreparedItem
     bool pageExpressions = false; // holds [PAGE#] or [TOTALPAGES#]
     // Image: drawn into rect.
     QImage image;
+    // Drawing: the rectangle drawingSize from (0, 0) of its coordinates is
+    // scaled into rect.
+    QPicture drawing;
+    QSizeF drawingSize;
     // Line.
     QLineF line;
     // Shape.
@@ -372,6 +402,7 @@ public:
     }
     MemoView* addMemo(const QString& name, const QRectF& units, Band* band = nullptr);
     PictureView* addPicture(const QString& name, const QRectF& units, Band* band = nullptr);
+    DrawingView* addDrawing(const QString& name, const QRectF& units, Band* band = nullptr);
     ShapeView* addShape(const QString& name, const QRectF& units, Band* band = nullptr);
     LineView* addLine(const QString& name, const QRectF& units, Band* band = nullptr);
     Band* addBand(Band::Type type, const QString& name, double heightUnits);
@@ -382,6 +413,7 @@ public:
     // throws ReportError.
     MemoView* memo(const QString& name) const;
     PictureView* picture(const QString& name) const;
+    DrawingView* drawing(const QString& name) const;
     Band* band(const QString& name) const;
 
     // --- preparing and output ---------------------------------------------
