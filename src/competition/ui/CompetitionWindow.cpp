@@ -23,6 +23,7 @@
 #include "shared/ui/KeyCommands.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
+#include "statistics/ui/StatisticsWindow.h"
 #include "ui_CompetitionWindow.h"
 
 #include <QComboBox>
@@ -117,6 +118,7 @@ CompetitionWindow::CompetitionWindow(const QString& folder, const QString& archi
     btnCollega = m_ui->btnCollega;
     btnSepara = m_ui->btnSepara;
     btnSalva = m_ui->btnSalva;
+    btnStatistiche = m_ui->btnStatistiche;
     btnChiudi = m_ui->btnChiudi;
 
     for (QTableWidget* t : {grdProve, grdRiserve, grdGraduatoria, grdNonAmmessi, grdVerifica})
@@ -164,6 +166,7 @@ CompetitionWindow::CompetitionWindow(const QString& folder, const QString& archi
     connect(btnCollega, &QPushButton::clicked, this, &CompetitionWindow::btnCollegaClick);
     connect(btnSepara, &QPushButton::clicked, this, &CompetitionWindow::btnSeparaClick);
     connect(btnSalva, &QPushButton::clicked, this, &CompetitionWindow::btnSalvaClick);
+    connect(btnStatistiche, &QPushButton::clicked, this, &CompetitionWindow::btnStatisticheClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     KeyCommands::bind(this, btnSalva, {KeyCommands::Store});
     KeyCommands::bind(this, btnStampa, {KeyCommands::Print});
@@ -370,6 +373,18 @@ bool CompetitionWindow::fromControls(Competition* c, QString* message) const
     }
     c->titlesSource = lblFonte->text().startsWith(QStringLiteral("Fonte: ")) ? lblFonte->text().mid(7) : QString();
     return true;
+}
+
+void CompetitionWindow::btnStatisticheClick()
+{
+    // The competition as the window shows it, saved or not.
+    Competition c;
+    QString message;
+    if (!fromControls(&c, &message)) {
+        Messages::warning(this, message);
+        return;
+    }
+    StatisticsWindow::openCompetition(this, c, m_folder, m_archive);
 }
 
 bool CompetitionWindow::btnSalvaClick()

@@ -65,6 +65,7 @@ public:
     QPushButton* btnCollega = nullptr;
     QPushButton* btnSepara = nullptr;
     QPushButton* btnSalva = nullptr;
+    QPushButton* btnStatistiche = nullptr;
     QPushButton* btnChiudi = nullptr;
 
     const Competition& competition() const { return m_competition; }
@@ -103,6 +104,7 @@ private:
     // The set-up typed in the window over what the file keeps of the
     // candidates; false with the message when a number cannot be read.
     bool fromControls(Competition* competition, QString* message) const;
+    void btnStatisticheClick();
     // Writes the competition as it is now, then ranks it again.
     bool storeAndRank(const Competition& competition);
     void rank();

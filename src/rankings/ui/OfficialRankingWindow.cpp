@@ -17,6 +17,7 @@
 #include "shared/ui/PictureButton.h"
 #include "shared/ui/SaveName.h"
 #include "shared/ui/WriteGuard.h"
+#include "statistics/ui/StatisticsWindow.h"
 #include "ui_OfficialRankingWindow.h"
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ OfficialRankingWindow::OfficialRankingWindow(const QString& sessionPath, const Q
     btnAnteprima = m_ui->btnAnteprima;
     btnPubblica = m_ui->btnPubblica;
     btnEsci = m_ui->btnEsci;
+    btnStatistiche = m_ui->btnStatistiche;
 
     titClassifica->setText(QStringLiteral("Graduatoria finale ") + sessionName);
     titClassifica->setStyleSheet(QStringLiteral("color: maroon;"));
@@ -94,6 +96,7 @@ OfficialRankingWindow::OfficialRankingWindow(const QString& sessionPath, const Q
     connect(btnAnteprima, &QPushButton::clicked, this, &OfficialRankingWindow::btnAnteprimaClick);
     connect(btnPubblica, &QPushButton::clicked, this, &OfficialRankingWindow::btnPubblicaClick);
     connect(btnEsci, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnStatistiche, &QPushButton::clicked, this, [this] { StatisticsWindow::openSession(this, m_session); });
     connect(imgGuida, &QToolButton::clicked, this, &OfficialRankingWindow::imgGuidaClick);
     KeyCommands::bind(this, imgGuida, {KeyCommands::HelpKey});
     KeyCommands::bind(this, btnStampa, {KeyCommands::Print});

@@ -45,6 +45,7 @@ public:
     QPushButton* btnAnteprima = nullptr;
     QPushButton* btnPubblica = nullptr;
     QPushButton* btnEsci = nullptr;
+    QPushButton* btnStatistiche = nullptr;
     QLabel* lblReadOnly = nullptr; // the reason, in a read-only run
     PictureButton* imgGuida = nullptr;
 

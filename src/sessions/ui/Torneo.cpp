@@ -36,6 +36,7 @@
 #include "shared/ui/UnstorableLetters.h"
 #include "shared/ui/WriteGuard.h"
 #include "sittings/ui/CalendarWindow.h"
+#include "statistics/ui/StatisticsWindow.h"
 #include "tools/core/DatePickerRules.h"
 #include "tools/ui/Calcolatrice_Scientifica.h"
 #include "tools/ui/Calendario.h"
@@ -123,6 +124,7 @@ TfrmTorneo::TfrmTorneo(QWidget* parent)
     cmdNonPagati = m_ui->cmdNonPagati;
     cmdGriglia = m_ui->cmdGriglia;
     cmdCalendario = m_ui->cmdCalendario;
+    cmdStatistiche = m_ui->cmdStatistiche;
     cmdGuida = m_ui->cmdGuida;
     cmdEsci = m_ui->cmdEsci;
     btnCandidato = m_ui->btnCandidato;
@@ -197,6 +199,9 @@ TfrmTorneo::TfrmTorneo(QWidget* parent)
     shpInfo->describe(btnData, QStringLiteral("Scegli la data del colloquio dal calendario (Alt+Giù o F4)."));
     shpInfo->describe(cmdCalendario,
                       QStringLiteral("Prepara il calendario dei colloqui della sessione e gli inviti di calendario."));
+    shpInfo->describe(cmdStatistiche,
+                      QStringLiteral("Mostra le statistiche della sessione: punteggi, commissione, "
+                                     "colloqui per giorno."));
     shpInfo->describe(cmdGriglia,
                       QStringLiteral("Apri la griglia di valutazione della commissione per la scheda corrente."));
     shpInfo->describe(btnGriglia, QStringLiteral("Calcola il punteggio totale con la griglia di valutazione."));
@@ -244,6 +249,7 @@ TfrmTorneo::TfrmTorneo(QWidget* parent)
     connect(btnData, &QToolButton::clicked, this, &TfrmTorneo::openDatePicker);
     connect(cmdGriglia, &QToolButton::clicked, this, &TfrmTorneo::cmdGrigliaClick);
     connect(cmdCalendario, &QToolButton::clicked, this, &TfrmTorneo::cmdCalendarioClick);
+    connect(cmdStatistiche, &QToolButton::clicked, this, &TfrmTorneo::cmdStatisticheClick);
     connect(btnGriglia, &QToolButton::clicked, this, &TfrmTorneo::cmdGrigliaClick);
     connect(txtResponsabile, &QLineEdit::textEdited, this, &TfrmTorneo::txtResponsabileTyping);
 
@@ -606,6 +612,11 @@ void TfrmTorneo::cmdCalendarioClick()
 {
     CalendarWindow dialog(TextRules::trimmed(lblFile->text()), TextRules::trimmed(lblNome->text()), this);
     Modal::run(&dialog);
+}
+
+void TfrmTorneo::cmdStatisticheClick()
+{
+    StatisticsWindow::openSession(this, TextRules::trimmed(lblFile->text()));
 }
 
 void TfrmTorneo::cmdGrigliaClick()

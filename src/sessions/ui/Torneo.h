@@ -71,6 +71,7 @@ public:
     PictureButton* cmdNonPagati = nullptr;
     PictureButton* cmdGriglia = nullptr; // the committee's scoring grid
     PictureButton* cmdCalendario = nullptr; // the calendar of the interviews
+    PictureButton* cmdStatistiche = nullptr; // the session's statistics
     PictureButton* cmdGuida = nullptr;
     PictureButton* cmdEsci = nullptr;
     // Small pictures beside the fields.
@@ -126,6 +127,7 @@ private slots:
     void btnCalcolatriceClick();
     void cmdGrigliaClick();
     void cmdCalendarioClick();
+    void cmdStatisticheClick();
     void txtResponsabileTyping(const QString& text);
 
 private:
