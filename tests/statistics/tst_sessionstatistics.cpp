@@ -108,7 +108,7 @@ private slots:
     //      2  Bianchi Luca   18,50   Sì    10/03/2027   present
     //      3  Russo Paolo    12,00   No    10/03/2027   present
     //      4  Ferri Giulia   (none)  Sì    11/03/2027   absent
-    //      5  Costa Marco    27,00   Sì    11/03/2027   present
+    //      5  Costa Marco    27,00   Sì    " 11/3/2027" present (typed so)
     //      6  Greco Sara      0,00   Sì    12/03/2027   withdrawn
     //      7  Conti Elena    (none)  Sì    11/03/2027   present
     //      8  Marino Dario   21,00   Sì    (none)       present
@@ -175,7 +175,7 @@ private slots:
               QStringLiteral("10/03/2027")},
              {QStringLiteral("Ferri Giulia"), QString(), QStringLiteral("Sì"), QStringLiteral("11/03/2027")},
              {QStringLiteral("Costa Marco"), QStringLiteral("27,00"), QStringLiteral("Sì"),
-              QStringLiteral("11/03/2027")},
+              QStringLiteral(" 11/3/2027")},
              {QStringLiteral("Greco Sara"), QStringLiteral("0,00"), QStringLiteral("Sì"), QStringLiteral("12/03/2027")},
              {QStringLiteral("Conti Elena"), QString(), QStringLiteral("Sì"), QStringLiteral("11/03/2027")},
              {QStringLiteral("Marino Dario"), QStringLiteral("21,00"), QStringLiteral("Sì"), QString()}});

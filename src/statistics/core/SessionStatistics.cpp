@@ -60,6 +60,14 @@ QString unusable(const QString& what, const QString& path, QString problem, cons
         .arg(what, QFileInfo(path).fileName(), problem, consequence);
 }
 
+// The card's date as the card window writes it, "10/03/2027", or typed
+// without the leading zeros, "1/3/2027"; invalid otherwise.
+QDate interviewDate(const QString& text)
+{
+    const QDate date = Formats::parseShortDate(text);
+    return date.isValid() ? date : QDate::fromString(TextRules::trimmed(text), QStringLiteral("d/M/yyyy"));
+}
+
 } // namespace
 
 SessionStatistics SessionStatistics::read(const QString& sessionPath, const HistogramChoices& choices)
@@ -122,7 +130,7 @@ SessionStatistics SessionStatistics::read(const QString& sessionPath, const Hist
                     ++st.withoutScore;
                 else
                     ++st.unreadableScore;
-                const QDate day = Formats::parseShortDate(TSchedaColloquio::dataColloquio(record));
+                const QDate day = interviewDate(TSchedaColloquio::dataColloquio(record));
                 if (day.isValid())
                     ++perDay[day];
                 else
