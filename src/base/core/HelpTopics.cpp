@@ -4,6 +4,7 @@
 #include "base/core/Product.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
 // The help texts live in the resources of a static library, which the linker
@@ -80,6 +81,62 @@ QString titleOf(int i)
     return pages().value(i).title;
 }
 
+using HelpTopics::Picture;
+
+// The pictures of each page, by the page's name. A new window gets its line
+// here, and make_pictures a function that opens it on the sample folder
+// under the same file name.
+const QMap<QString, QList<Picture>>& pictureTable()
+{
+    static const QMap<QString, QList<Picture>> table = {
+        {QStringLiteral("launcher"),
+         {{QStringLiteral("finestra-menu.png"), QStringLiteral("Il menu principale, dopo l'accesso"),
+           QSize(900, 680)}}},
+        {QStringLiteral("candidates"),
+         {{QStringLiteral("finestra-candidato.png"),
+           QStringLiteral("La scheda di un candidato dell'archivio, con i comandi in alto"), QSize(1100, 760)}}},
+        {QStringLiteral("candidates-export"),
+         {{QStringLiteral("finestra-esporta-candidati.png"),
+           QStringLiteral("L'esportazione dell'archivio dei candidati in Microsoft Excel"), QSize(862, 560)}}},
+        {QStringLiteral("sessions"),
+         {{QStringLiteral("finestra-colloquio.png"),
+           QStringLiteral("La scheda di colloquio di una sessione, con il punteggio e l'idoneità"), QSize(1170, 760)}}},
+        {QStringLiteral("session-export"),
+         {{QStringLiteral("finestra-esporta-sessione.png"),
+           QStringLiteral("L'esportazione dei candidati esaminati di una sessione in Microsoft Excel"),
+           QSize(862, 560)}}},
+        {QStringLiteral("rankings"),
+         {{QStringLiteral("finestra-graduatorie.png"),
+           QStringLiteral("La scelta della sessione e della graduatoria da visualizzare"), QSize(900, 650)},
+          {QStringLiteral("finestra-graduatoria.png"),
+           QStringLiteral("La graduatoria alfabetica di una sessione, pronta per la stampa"), QSize(1200, 760)}}},
+        {QStringLiteral("grid"),
+         {{QStringLiteral("finestra-griglia.png"),
+           QStringLiteral("La griglia di valutazione: i punteggi dei commissari per ogni criterio"), QSize(1100, 720)},
+          {QStringLiteral("finestra-graduatoria-finale.png"),
+           QStringLiteral("La graduatoria finale ufficiale della sessione, con gli ex aequo e le firme"),
+           QSize(1300, 700)}}},
+        {QStringLiteral("competition"),
+         {{QStringLiteral("finestra-concorso.png"),
+           QStringLiteral("Il concorso di più prove: la graduatoria di merito con i vincitori e gli idonei"),
+           QSize(1100, 720)}}},
+        {QStringLiteral("sittings"),
+         {{QStringLiteral("finestra-calendario.png"),
+           QStringLiteral("Il calendario dei colloqui con gli orari e le presenze"), QSize(1040, 700)},
+          {QStringLiteral("finestra-convocazioni.png"),
+           QStringLiteral("Le lettere di convocazione dei candidati del calendario"), QSize(900, 680)},
+          {QStringLiteral("finestra-verbale.png"),
+           QStringLiteral("Il verbale della seduta, compilato dal calendario e dalla griglia"), QSize(820, 680)}}},
+        {QStringLiteral("letterhead"),
+         {{QStringLiteral("finestra-intestazione.png"),
+           QStringLiteral("L'intestazione dell'ufficio sulle stampe che si conservano"), QSize(620, 440)}}},
+        // The statistics window ("Statistiche") comes with its help page:
+        // its name in kPages, then here its line, e.g.
+        // {QStringLiteral("statistics"), {{QStringLiteral("finestra-statistiche.png"), caption, size}}},
+    };
+    return table;
+}
+
 } // namespace
 
 namespace HelpTopics {
@@ -148,6 +205,23 @@ QString text(const QString& title)
 QStringList paragraphs(const QString& text)
 {
     return text.split(kParagraphBreak);
+}
+
+QList<Picture> pictures(const QString& title)
+{
+    const QList<Page>& all = pages();
+    for (int i = 0; i < all.size(); ++i)
+        if (all.at(i).title == title)
+            return pictureTable().value(kPages.value(i));
+    return {};
+}
+
+QList<Picture> allPictures()
+{
+    QList<Picture> every;
+    for (const QString& name : kPages)
+        every += pictureTable().value(name);
+    return every;
 }
 
 } // namespace HelpTopics
