@@ -36,7 +36,7 @@ QList<Topic> all();
 struct Picture
 {
     QString file; // "finestra-griglia.png"
-    QString caption; // Italian, one sentence, no final full stop
+    QString caption; // Italian, no final full stop, short enough for one line of the manual
     QSize size; // the window's size, in pixels of the screen (the picture is twice as large)
 };
 
