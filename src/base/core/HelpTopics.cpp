@@ -100,7 +100,7 @@ const QMap<QString, QList<Picture>>& pictureTable()
            QStringLiteral("L'archivio dei candidati pronto per Microsoft Excel"), QSize(862, 560)}}},
         {QStringLiteral("sessions"),
          {{QStringLiteral("finestra-colloquio.png"), QStringLiteral("La scheda di colloquio, con punteggio e idoneità"),
-           QSize(1170, 760)}}},
+           QSize(1320, 760)}}},
         {QStringLiteral("session-export"),
          {{QStringLiteral("finestra-esporta-sessione.png"),
            QStringLiteral("I candidati esaminati pronti per Microsoft Excel"), QSize(862, 560)}}},
