@@ -465,8 +465,9 @@ version="$(sed -n 's/^project(Selvora VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLi
 mkdir -p "$out"
 applog() { echo "$out/$1.log"; }
 
-# The manual is the same document on every platform; the tool that writes it
-# runs here, so a small host build makes it.
+# The manual is the same document on every platform, and so are the pictures
+# of the windows in it and in the help window; the tools that make them run
+# here, so a small host build makes them.
 current_step="manual"
 current_package="selvora (host build of Guida.pdf)"
 say "manual: host build of Guida.pdf"
@@ -482,6 +483,7 @@ say "program: cross build in $out/build"
 tests="${SELVORA_WINDOWS_TESTS:-ON}"
 "$qt/bin/qt-cmake" -S "$here" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSELVORA_WINDOWS_DEPS="$deps" -DSELVORA_GUIDA_PDF="$out/host/bin/Guida.pdf" \
+  -DSELVORA_WINDOW_PICTURES_FROM="$out/host/finestre" \
   -DSELVORA_BUILD_BENCH=OFF -DSELVORA_BUILD_TESTS="$tests" -DSELVORA_WERROR="${SELVORA_WERROR:-ON}" \
   >"$(applog program)" 2>&1 || fail "configure, see $(applog program)"
 nice -n 10 cmake --build "$out/build" -j "$jobs" >>"$(applog program)" 2>&1 || fail "build, see $(applog program)"

@@ -18,9 +18,12 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -283,6 +286,103 @@ private slots:
         QTest::mouseRelease(w.lnkWeb, Qt::LeftButton, {}, QPoint(-20, -20));
         QCOMPARE(linkColour(w.lnkWeb), QColor::fromRgba(0xFF00008B));
         QVERIFY(TMisc::opened().isEmpty());
+    }
+
+    // --- the pictures of the windows ---------------------------------------
+
+    void everyPictureIsInTheResources_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        for (const HelpTopics::Picture& p : HelpTopics::allPictures())
+            QTest::newRow(qPrintable(p.file)) << p.file << p.size;
+    }
+    void everyPictureIsInTheResources()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        const QImage image(QStringLiteral(":/finestre/") + file);
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.size(), size * HelpTopics::PictureScale);
+        // A window drawn whole: many colours (text is smoothed), and no
+        // quarter of it left one flat colour.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() > 64, qPrintable(QString::number(colours.size())));
+        for (int q = 0; q < 4; ++q) {
+            const QRect quarter((q % 2) * image.width() / 2, (q / 2) * image.height() / 2, image.width() / 2,
+                                image.height() / 2);
+            QSet<QRgb> seen;
+            for (int y = quarter.top(); y <= quarter.bottom() && seen.size() < 4; y += 2)
+                for (int x = quarter.left(); x <= quarter.right() && seen.size() < 4; x += 2)
+                    seen.insert(image.pixel(x, y));
+            QVERIFY2(seen.size() >= 4, qPrintable(QStringLiteral("quarter %1 is flat").arg(q)));
+        }
+    }
+
+    void picturesHaveNamesAndShortCaptions()
+    {
+        QSet<QString> files;
+        for (const HelpTopics::Picture& p : HelpTopics::allPictures()) {
+            QVERIFY2(p.file.startsWith(QStringLiteral("finestra-")) && p.file.endsWith(QStringLiteral(".png")),
+                     qPrintable(p.file));
+            QVERIFY2(!files.contains(p.file), qPrintable(p.file));
+            files.insert(p.file);
+            // One line of the manual under the picture.
+            QVERIFY2(!p.caption.isEmpty() && p.caption.size() <= 60, qPrintable(p.caption));
+            QVERIFY(!p.caption.endsWith(QLatin1Char('.')));
+            QVERIFY(p.size.width() >= 400 && p.size.height() >= 300);
+        }
+        QVERIFY(HelpTopics::pictures(QStringLiteral("Nessun argomento")).isEmpty());
+    }
+
+    void topicShowsItsPictures_data()
+    {
+        QTest::addColumn<QString>("title");
+        for (const HelpTopics::Topic& t : HelpTopics::all())
+            QTest::newRow(qPrintable(t.title)) << t.title;
+    }
+    void topicShowsItsPictures()
+    {
+        QFETCH(QString, title);
+        const QList<HelpTopics::Picture> pictures = HelpTopics::pictures(title);
+        bool ran = false;
+        Modal::queueHook([&](QDialog* d) {
+            ran = true;
+            auto* g = qobject_cast<TfrmGuida*>(d);
+            QVERIFY(g);
+            QCOMPARE(g->size(), QSize(670, 572));
+            QCOMPARE(g->panFinestre->isVisible(), !pictures.isEmpty());
+            QCOMPARE(g->imgFinestre.size(), pictures.size());
+            for (int i = 0; i < pictures.size(); ++i) {
+                QLabel* img = g->imgFinestre.at(i);
+                QCOMPARE(img->objectName(), QStringLiteral("imgFinestra%1").arg(i + 1));
+                QCOMPARE(img->accessibleName(), pictures.at(i).caption);
+                QCOMPARE(g->lblFinestre.at(i)->text(), pictures.at(i).caption);
+                QCOMPARE(g->lblFinestre.at(i)->buddy(), img);
+                QVERIFY(!img->pixmap().isNull());
+                QVERIFY(img->isVisible());
+            }
+            // Tab from the text reaches every picture, in order, then the
+            // link to the manual.
+            QVERIFY(activate(g));
+            g->txtGuida->setFocus();
+            QList<QWidget*> reached;
+            for (int i = 0; i < pictures.size() + 1; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached << QApplication::focusWidget();
+            }
+            for (int i = 0; i < pictures.size(); ++i)
+                QCOMPARE(reached.at(i), static_cast<QWidget*>(g->imgFinestre.at(i)));
+            QVERIFY(!g->imgFinestre.contains(static_cast<QLabel*>(reached.last())));
+            // Escape still closes the window, from a picture too.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!g->isVisible());
+        });
+        Help::showTopic(nullptr, title);
+        QVERIFY(ran);
     }
 
     void closeButton()

@@ -1,10 +1,12 @@
 // Writes the manual "Guida.pdf" from the help pages, so that the manual and
-// the help windows always say the same thing. Run by the build:
-//   make_guida <output.pdf> <banner picture>
+// the help windows always say the same thing, with the pictures of the
+// windows each page describes (made by make_pictures). Run by the build:
+//   make_guida <output.pdf> <banner picture> <folder of the window pictures>
 #include "base/core/HelpTopics.h"
 #include "base/core/Product.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,7 +20,11 @@
 
 namespace {
 
-QString html()
+// The width of a window's picture on the page: the width of the text.
+constexpr int kPictureWidth = 480;
+
+// Without the folder of pictures (a quick check of the text), the text alone.
+QString html(bool withPictures)
 {
     const QList<HelpTopics::Topic> topics = HelpTopics::all();
     QString h;
@@ -41,6 +47,20 @@ QString html()
                  .arg(t.title.toHtmlEscaped());
         for (const QString& p : HelpTopics::paragraphs(t.text))
             h += QStringLiteral("<p style=\"margin-bottom: 8px;\">") + p.toHtmlEscaped() + QStringLiteral("</p>");
+        // The windows the page speaks of, as wide as the text, each with its
+        // caption.
+        int figure = 0;
+        const QList<HelpTopics::Picture> pictures =
+            withPictures ? HelpTopics::pictures(t.title) : QList<HelpTopics::Picture>();
+        for (const HelpTopics::Picture& picture : pictures)
+            h += QStringLiteral("<p align=\"center\" style=\"margin-top: 12px;\"><img src=\"%1\" width=\"%2\"></p>"
+                                "<p align=\"center\" style=\"color: #1f4e79; font-size: 10pt;\">"
+                                "<i>Figura %3.%4 - %5</i></p>")
+                     .arg(picture.file)
+                     .arg(kPictureWidth)
+                     .arg(n)
+                     .arg(++figure)
+                     .arg(picture.caption.toHtmlEscaped());
     }
     h += QStringLiteral("<p style=\"margin-top: 24px; color: #555555;\">%1 - %2 - %3</p>")
              .arg(Product::Maker.toHtmlEscaped(), Product::WebSite.toHtmlEscaped(),
@@ -56,8 +76,15 @@ int main(int argc, char** argv)
     // The build runs this without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--pictures") == 0) {
+        // The table of pictures, for the check of the manual: file and
+        // caption, one picture a line.
+        for (const HelpTopics::Picture& picture : HelpTopics::allPictures())
+            std::printf("%s\t%s\n", qPrintable(picture.file), picture.caption.toUtf8().constData());
+        return 0;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_guida <output.pdf> [banner picture]\n");
+        std::fprintf(stderr, "usage: make_guida <output.pdf> [banner picture] [folder of the window pictures]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -69,7 +96,20 @@ int main(int argc, char** argv)
         if (!banner.isNull())
             doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("banner")), banner);
     }
-    doc.setHtml(html());
+    if (argc > 3) {
+        // Every picture of the table must be there: a manual without one of
+        // them would say less than the help window.
+        const QDir folder(QString::fromLocal8Bit(argv[3]));
+        for (const HelpTopics::Picture& picture : HelpTopics::allPictures()) {
+            QImage image(folder.filePath(picture.file));
+            if (image.isNull()) {
+                std::fprintf(stderr, "make_guida: cannot read %s\n", qPrintable(folder.filePath(picture.file)));
+                return 1;
+            }
+            doc.addResource(QTextDocument::ImageResource, QUrl(picture.file), image);
+        }
+    }
+    doc.setHtml(html(argc > 3));
     // No "fi" and "fl" ligatures, like every other PDF of the program: a
     // search of the manual for "file" or "fiscale" must find them.
     QFont base(QStringLiteral("DejaVu Sans"), 11);

@@ -4,6 +4,7 @@
 #include "base/core/Product.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
 // The help texts live in the resources of a static library, which the linker
@@ -80,6 +81,58 @@ QString titleOf(int i)
     return pages().value(i).title;
 }
 
+using HelpTopics::Picture;
+
+// The pictures of each page, by the page's name. A new window gets its line
+// here, and make_pictures a function that opens it on the sample folder
+// under the same file name.
+const QMap<QString, QList<Picture>>& pictureTable()
+{
+    static const QMap<QString, QList<Picture>> table = {
+        {QStringLiteral("launcher"),
+         {{QStringLiteral("finestra-menu.png"), QStringLiteral("Il menu principale, dopo l'accesso"),
+           QSize(900, 680)}}},
+        {QStringLiteral("candidates"),
+         {{QStringLiteral("finestra-candidato.png"), QStringLiteral("La scheda di un candidato dell'archivio"),
+           QSize(1100, 760)}}},
+        {QStringLiteral("candidates-export"),
+         {{QStringLiteral("finestra-esporta-candidati.png"),
+           QStringLiteral("L'archivio dei candidati pronto per Microsoft Excel"), QSize(862, 560)}}},
+        {QStringLiteral("sessions"),
+         {{QStringLiteral("finestra-colloquio.png"), QStringLiteral("La scheda di colloquio, con punteggio e idoneità"),
+           QSize(1320, 760)}}},
+        {QStringLiteral("session-export"),
+         {{QStringLiteral("finestra-esporta-sessione.png"),
+           QStringLiteral("I candidati esaminati pronti per Microsoft Excel"), QSize(862, 560)}}},
+        {QStringLiteral("rankings"),
+         {{QStringLiteral("finestra-graduatorie.png"), QStringLiteral("La scelta della sessione e della graduatoria"),
+           QSize(900, 650)},
+          {QStringLiteral("finestra-graduatoria.png"), QStringLiteral("La graduatoria alfabetica di una sessione"),
+           QSize(1200, 760)}}},
+        {QStringLiteral("grid"),
+         {{QStringLiteral("finestra-griglia.png"),
+           QStringLiteral("La griglia di valutazione con i punteggi dei commissari"), QSize(1100, 720)},
+          {QStringLiteral("finestra-graduatoria-finale.png"),
+           QStringLiteral("La graduatoria finale ufficiale della sessione"), QSize(1300, 700)}}},
+        {QStringLiteral("competition"),
+         {{QStringLiteral("finestra-concorso.png"),
+           QStringLiteral("La graduatoria di merito di un concorso di più prove"), QSize(1100, 720)}}},
+        {QStringLiteral("sittings"),
+         {{QStringLiteral("finestra-calendario.png"),
+           QStringLiteral("Il calendario dei colloqui, con orari e presenze"), QSize(1040, 700)},
+          {QStringLiteral("finestra-convocazioni.png"), QStringLiteral("Le lettere di convocazione dei candidati"),
+           QSize(900, 680)},
+          {QStringLiteral("finestra-verbale.png"), QStringLiteral("Il verbale della seduta"), QSize(820, 680)}}},
+        {QStringLiteral("letterhead"),
+         {{QStringLiteral("finestra-intestazione.png"), QStringLiteral("L'intestazione dell'ufficio sulle stampe"),
+           QSize(620, 440)}}},
+        // The statistics window ("Statistiche") comes with its help page:
+        // its name in kPages, then here its line, e.g.
+        // {QStringLiteral("statistics"), {{QStringLiteral("finestra-statistiche.png"), caption, size}}},
+    };
+    return table;
+}
+
 } // namespace
 
 namespace HelpTopics {
@@ -148,6 +201,23 @@ QString text(const QString& title)
 QStringList paragraphs(const QString& text)
 {
     return text.split(kParagraphBreak);
+}
+
+QList<Picture> pictures(const QString& title)
+{
+    const QList<Page>& all = pages();
+    for (int i = 0; i < all.size(); ++i)
+        if (all.at(i).title == title)
+            return pictureTable().value(kPages.value(i));
+    return {};
+}
+
+QList<Picture> allPictures()
+{
+    QList<Picture> every;
+    for (const QString& name : kPages)
+        every += pictureTable().value(name);
+    return every;
 }
 
 } // namespace HelpTopics

@@ -15,6 +15,7 @@ void showTopic(QWidget* parent, const QString& topicTitle)
     std::unique_ptr<TfrmGuida> dialog(new TfrmGuida(parent));
     dialog->lblTitolo->setText(topicTitle);
     dialog->txtGuida->setPlainText(HelpTopics::text(topicTitle));
+    dialog->showPictures(HelpTopics::pictures(topicTitle));
     Modal::run(dialog.get());
 }
 } // namespace Help
