@@ -212,6 +212,7 @@ void takeAll()
     take(torneo, QStringLiteral("finestra-colloquio.png"));
     takeModal(torneo->cmdExcel, QStringLiteral("finestra-esporta-sessione.png"));
     takeModal(torneo->cmdGriglia, QStringLiteral("finestra-griglia.png"));
+    takeModal(torneo->cmdStatistiche, QStringLiteral("finestra-statistiche.png"));
     takeModal(torneo->cmdCalendario, QStringLiteral("finestra-calendario.png"), [](QDialog* dialog) {
         auto* calendar = qobject_cast<CalendarWindow*>(dialog);
         if (!calendar)

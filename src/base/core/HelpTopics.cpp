@@ -113,7 +113,9 @@ const QMap<QString, QList<Picture>>& pictureTable()
          {{QStringLiteral("finestra-griglia.png"),
            QStringLiteral("La griglia di valutazione con i punteggi dei commissari"), QSize(1100, 720)},
           {QStringLiteral("finestra-graduatoria-finale.png"),
-           QStringLiteral("La graduatoria finale ufficiale della sessione"), QSize(1300, 700)}}},
+           QStringLiteral("La graduatoria finale ufficiale della sessione"), QSize(1300, 700)},
+          {QStringLiteral("finestra-statistiche.png"), QStringLiteral("Le statistiche della sessione, con i grafici"),
+           QSize(1000, 660)}}},
         {QStringLiteral("competition"),
          {{QStringLiteral("finestra-concorso.png"),
            QStringLiteral("La graduatoria di merito di un concorso di più prove"), QSize(1100, 720)}}},
@@ -126,9 +128,6 @@ const QMap<QString, QList<Picture>>& pictureTable()
         {QStringLiteral("letterhead"),
          {{QStringLiteral("finestra-intestazione.png"), QStringLiteral("L'intestazione dell'ufficio sulle stampe"),
            QSize(620, 440)}}},
-        // The statistics window ("Statistiche") comes with its help page:
-        // its name in kPages, then here its line, e.g.
-        // {QStringLiteral("statistics"), {{QStringLiteral("finestra-statistiche.png"), caption, size}}},
     };
     return table;
 }
