@@ -17,7 +17,9 @@
 #include "base/platform/Messages.h"
 #include "base/platform/Modal.h"
 #include "base/platform/OpenURL.h"
+#include "candidates/core/SchedaCandidato.h"
 #include "candidates/ui/Candidati.h"
+#include "candidates/ui/TrovaCandidati.h"
 #include "competition/ui/CompetitionWindow.h"
 #include "rankings/ui/ApriClassifica.h"
 #include "report/ui/ReportPrinter.h"
@@ -204,6 +206,47 @@ void takeAll()
     candidati->cmdAvanti->click();
     take(candidati, QStringLiteral("finestra-candidato.png"));
     takeModal(candidati->cmdEsporta, QStringLiteral("finestra-esporta-candidati.png"));
+    // The duplicate scan, from the archive's search, after the first three
+    // people were typed in a second time, in capitals.
+    {
+        QFile archive(CandidateArchive::path());
+        QByteArray firsts;
+        if (archive.open(QIODevice::ReadWrite))
+            firsts = archive.read(3 * TSchedaCandidato::Size);
+        QByteArray again;
+        for (int i = 0; i < 3 && firsts.size() == 3 * TSchedaCandidato::Size; ++i) {
+            TSchedaCandidato card = TSchedaCandidato::decode(firsts.mid(i * TSchedaCandidato::Size));
+            card.Candidato = card.Candidato.toUpper();
+            again += card.encode();
+        }
+        if (again.size() != 3 * TSchedaCandidato::Size || !archive.seek(archive.size()) ||
+            archive.write(again) != again.size() || !archive.flush() || archive.error() != QFileDevice::NoError)
+            fail(QStringLiteral("finestra-doppioni.png: the second cards could not be written"));
+    }
+    bool searched = false;
+    Modal::queueHook([&](QDialog* dialog) {
+        if (auto* find = qobject_cast<TfrmTrovaCandidati*>(dialog)) {
+            searched = true;
+            takeModal(find->btnDoppioni, QStringLiteral("finestra-doppioni.png"));
+        }
+    });
+    candidati->cmdTrova->click();
+    if (!searched)
+        fail(QStringLiteral("finestra-doppioni.png: the search did not open"));
+    // The retention list.
+    takeModal(candidati->cmdConservazione, QStringLiteral("finestra-conservazione.png"));
+    // The import of a small spreadsheet of invented people.
+    {
+        QSaveFile csv(ProgramFolder::file(QStringLiteral("nuovi candidati.csv")));
+        const QByteArray rows =
+            "Cognome;Nome;Telefono;E-mail\r\nQuercia;Marta;333 1234567;marta.quercia@example.it\r\n"
+            "Pino;Davide;333 7654321;davide.pino@example.it\r\nLarice;Sofia;;sofia.larice@example.it"
+            "\r\n";
+        if (!csv.open(QIODevice::WriteOnly) || csv.write(rows) != rows.size() || !csv.commit())
+            fail(QStringLiteral("finestra-importazione.png: the spreadsheet could not be written"));
+        FileDialogs::queueFileName(csv.fileName());
+        takeModal(candidati->cmdImporta, QStringLiteral("finestra-importazione.png"));
+    }
     candidati->hide();
 
     // The interview session on its second card, its export, its grid and
@@ -242,6 +285,7 @@ void takeAll()
     TfrmAvvio* avvio = Windows::avvio();
     avvio->show();
     takeModal(avvio->btnIntestazione, QStringLiteral("finestra-intestazione.png"));
+    takeModal(avvio->btnPromemoria, QStringLiteral("finestra-promemoria-backup.png"));
     avvio->hide();
 }
 
