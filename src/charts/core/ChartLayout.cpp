@@ -1,4 +1,5 @@
 #include "charts/core/ChartLayout.h"
+#include "report/core/MeasuringDevice.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,24 +9,10 @@
 
 namespace {
 
-// Text is measured as a 1200 dpi device sees it, where hinting no longer
-// moves widths, and scaled to units of 1/96 inch: the same numbers for the
-// screen, the printer and a PDF.
-constexpr double kReferenceDpi = 1200.0;
-constexpr double kUnitsPerDot = 96.0 / kReferenceDpi;
+// Text is measured on the report's measuring device and scaled to units of
+// 1/96 inch: the same numbers for the screen, the printer and a PDF.
+constexpr double kUnitsPerDot = 96.0 / MeasuringDevice::Dpi;
 constexpr int kMostSteps = 5;
-
-const QImage& referenceDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dpm = int(std::lround(kReferenceDpi / 0.0254));
-        image.setDotsPerMeterX(dpm);
-        image.setDotsPerMeterY(dpm);
-        return image;
-    }();
-    return device;
-}
 
 QFont titleFontOf(const QFont& font)
 {
@@ -37,7 +24,7 @@ QFont titleFontOf(const QFont& font)
 
 QString elided(const QFont& font, const QString& text, double width)
 {
-    const QFontMetricsF fm(font, &referenceDevice());
+    const QFontMetricsF fm(font, MeasuringDevice::device());
     return fm.elidedText(text, Qt::ElideRight, width / kUnitsPerDot);
 }
 
@@ -61,12 +48,12 @@ ChartLayout::Options::Options()
 
 double ChartLayout::textWidth(const QFont& font, const QString& text)
 {
-    return QFontMetricsF(font, &referenceDevice()).horizontalAdvance(text) * kUnitsPerDot;
+    return QFontMetricsF(font, MeasuringDevice::device()).horizontalAdvance(text) * kUnitsPerDot;
 }
 
 double ChartLayout::lineHeight(const QFont& font)
 {
-    const QFontMetricsF fm(font, &referenceDevice());
+    const QFontMetricsF fm(font, MeasuringDevice::device());
     return (fm.ascent() + fm.descent()) * kUnitsPerDot;
 }
 

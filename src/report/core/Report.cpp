@@ -1,5 +1,6 @@
 #include "report/core/Report.h"
 #include "base/core/SystemError.h"
+#include "report/core/MeasuringDevice.h"
 
 #include "base/core/Clock.h"
 #include "base/core/Formats.h"
@@ -20,21 +21,6 @@
 namespace {
 
 constexpr double kEps = 0.001;
-// Text is measured as a 1200 dpi device sees it, where hinting no longer
-// moves widths, so line breaks do not depend on the device printed to.
-constexpr double kReferenceDpi = 1200.0;
-
-const QImage& referenceDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dpm = int(std::lround(kReferenceDpi / 0.0254));
-        image.setDotsPerMeterX(dpm);
-        image.setDotsPerMeterY(dpm);
-        return image;
-    }();
-    return device;
-}
 
 QFont makeFont(const QString& family, double points, bool bold, bool italic)
 {
@@ -54,13 +40,13 @@ QFont makeFont(const QString& family, double points, bool bold, bool italic)
 struct UnitMetrics
 {
     explicit UnitMetrics(const QFont& font)
-        : fm(font, &referenceDevice())
+        : fm(font, MeasuringDevice::device())
     {
     }
     double height() const { return (fm.ascent() + fm.descent()) * scale; }
     double width(const QString& text) const { return fm.horizontalAdvance(text) * scale; }
     QFontMetricsF fm;
-    const double scale = 96.0 / kReferenceDpi;
+    const double scale = 96.0 / MeasuringDevice::Dpi;
 };
 
 QStringList splitLines(const QString& text)
@@ -898,7 +884,7 @@ void Report::render(QPainter* painter, int index, double s) const
 
 bool Report::drawPdf(QPdfWriter* writer) const
 {
-    writer->setResolution(int(kReferenceDpi));
+    writer->setResolution(int(MeasuringDevice::Dpi));
     const QSizeF first = pageCount() > 0 ? pageSizeMm() : QSizeF(210, 297);
     writer->setPageLayout(QPageLayout(QPageSize(first, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -906,7 +892,7 @@ bool Report::drawPdf(QPdfWriter* writer) const
     if (!painter.begin(writer))
         return false;
     bool ok = true;
-    const double s = kReferenceDpi / 96.0;
+    const double s = MeasuringDevice::Dpi / 96.0;
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0 && !writer->newPage())
             ok = false;

@@ -7,7 +7,6 @@
 #include "statistics/core/SessionStatistics.h"
 #include "statistics/core/StatisticsCharts.h"
 #include "statistics/core/StatisticsTable.h"
-#include "statistics/core/StatisticsText.h"
 
 namespace {
 
@@ -47,24 +46,31 @@ void addChart(Report& report, const QString& name, const Chart& chart)
                      QRectF(mm(2.0), mm(4.0), mm(kWidthMm), mm(kChartHeightMm)), chart, band);
 }
 
+// The document's frame: its title, the subtitle and the notes on top, the
+// table of the numbers in the body, the print date at the end.
+std::unique_ptr<Report> document(const QString& title, const QString& subtitle, const QStringList& notes,
+                                 const QList<StatisticsLine>& lines, const QDate& today)
+{
+    DocumentReport::Content content;
+    content.reportName = QStringLiteral("Statistiche");
+    content.orientation = QPageLayout::Portrait;
+    content.title = title;
+    content.heading << subtitle << notes;
+    content.body = tableLines(lines);
+    content.closing << QStringLiteral("Stampa del %1").arg(today.toString(QStringLiteral("dd/MM/yyyy")));
+    content.printDate = false;
+    return DocumentReport::create(content);
+}
+
 } // namespace
 
 namespace StatisticsReport {
 
 std::unique_ptr<Report> session(const SessionStatistics& s, const QDate& today)
 {
-    DocumentReport::Content content;
-    content.reportName = QStringLiteral("Statistiche");
-    content.orientation = QPageLayout::Portrait;
-    content.title = QStringLiteral("STATISTICHE DELLA SESSIONE");
     const QString subtitle = StatisticsCharts::subtitle(s);
-    content.heading << subtitle;
-    for (const QString& note : s.notes)
-        content.heading << note;
-    content.body = tableLines(StatisticsTable::session(s));
-    content.closing << QStringLiteral("Stampa del %1").arg(today.toString(QStringLiteral("dd/MM/yyyy")));
-    content.printDate = false;
-    auto report = DocumentReport::create(content);
+    auto report =
+        document(QStringLiteral("STATISTICHE DELLA SESSIONE"), subtitle, s.notes, StatisticsTable::session(s), today);
     addChart(*report, QStringLiteral("Punteggi"),
              StatisticsCharts::scores(s.histogram, QStringLiteral("Distribuzione dei punteggi"), subtitle));
     if (!s.members.means.isEmpty())
@@ -76,18 +82,9 @@ std::unique_ptr<Report> session(const SessionStatistics& s, const QDate& today)
 
 std::unique_ptr<Report> competition(const CompetitionStatistics& s, const QDate& today)
 {
-    DocumentReport::Content content;
-    content.reportName = QStringLiteral("Statistiche");
-    content.orientation = QPageLayout::Portrait;
-    content.title = QStringLiteral("STATISTICHE DEL CONCORSO");
     const QString subtitle = StatisticsCharts::subtitle(s);
-    content.heading << subtitle;
-    for (const QString& note : s.notes)
-        content.heading << note;
-    content.body = tableLines(StatisticsTable::competition(s));
-    content.closing << QStringLiteral("Stampa del %1").arg(today.toString(QStringLiteral("dd/MM/yyyy")));
-    content.printDate = false;
-    auto report = DocumentReport::create(content);
+    auto report =
+        document(QStringLiteral("STATISTICHE DEL CONCORSO"), subtitle, s.notes, StatisticsTable::competition(s), today);
     addChart(*report, QStringLiteral("Punteggi"),
              StatisticsCharts::scores(s.histogram, QStringLiteral("Distribuzione dei punteggi finali"), subtitle));
     return report;
