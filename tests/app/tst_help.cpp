@@ -376,7 +376,7 @@ private slots:
             }
             for (int i = 0; i < pictures.size(); ++i)
                 QCOMPARE(reached.at(i), static_cast<QWidget*>(g->imgFinestre.at(i)));
-            QVERIFY(!g->imgFinestre.contains(static_cast<QLabel*>(reached.last())));
+            QVERIFY(!g->imgFinestre.contains(qobject_cast<QLabel*>(reached.last())));
             // Escape still closes the window, from a picture too.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY(!g->isVisible());
