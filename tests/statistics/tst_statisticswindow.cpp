@@ -162,8 +162,7 @@ private slots:
         QCOMPARE(*members.values.at(1).at(0), 8.5);
         // The sentences that name who differs are what the screen reader hears.
         QVERIFY(!w.lblGiudizio->text().isEmpty());
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.lblGiudizio)->text(QAccessible::Name),
-                 w.lblGiudizio->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.lblGiudizio)->text(QAccessible::Name), w.lblGiudizio->text());
 
         QCOMPARE(column(w.grdGiorni, 1), (QStringList {QStringLiteral("2"), QStringLiteral("2")}));
         QVERIFY(column(w.grdGiorni, 0).at(0).endsWith(QStringLiteral("10/03/2027")));
