@@ -9,6 +9,7 @@
 #include "rankings/ui/OfficialRankingWindow.h"
 #include "sessions/core/SchedaColloquio.h"
 #include "sessions/core/ScoringGrid.h"
+#include "statistics/ui/StatisticsWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +74,7 @@ bool writeFiles(const QString& path, int n)
 
 } // namespace
 
-SELVORA_BENCHMARK("grid: official ranking of 10,000 cards with a grid for every card")
+SELVORA_BENCHMARK("grid: official ranking and statistics of 10,000 cards with a grid for every card")
 {
     QTemporaryDir dir;
     const QString session = dir.filePath(QStringLiteral("Concorso.vai"));
@@ -122,7 +123,22 @@ SELVORA_BENCHMARK("grid: official ranking of 10,000 cards with a grid for every 
             window.close();
         },
         cat);
+    std::printf("    (%d lines in the table)\n", ranked);
+
+    // The statistics of the same session: both files read, every number,
+    // the three charts and their tables in the window on screen.
+    int lines = 0;
+    Bench::compare(
+        QStringLiteral("statistics.window.10k"), QStringLiteral("Statistiche window opened and filled"),
+        [&] {
+            StatisticsWindow window(session);
+            window.show();
+            QApplication::processEvents();
+            lines = window.grdPunteggi->rowCount();
+            window.close();
+        },
+        cat);
+    std::printf("    (%d lines in the table of the scores)\n", lines);
     Messages::resetTestState();
     Messages::setTestMode(false);
-    std::printf("    (%d lines in the table)\n", ranked);
 }
