@@ -97,11 +97,13 @@ void RetentionList::refresh()
         items << item;
     }
     lstCandidati->addTopLevelItems(items);
-    lblConteggio->setText(
-        m_rows.isEmpty() ? QStringLiteral("Nessun candidato senza attività da più di %1 mesi.").arg(spnMesi->value())
-                         : QStringLiteral("%1 candidati senza attività da più di %2 mesi.")
-                               .arg(m_rows.size())
-                               .arg(spnMesi->value()));
+    const int months = spnMesi->value();
+    const QString since =
+        months == 1 ? QStringLiteral("da più di 1 mese") : QStringLiteral("da più di %1 mesi").arg(months);
+    const QString who = m_rows.isEmpty() ? QStringLiteral("Nessun candidato")
+        : m_rows.size() == 1             ? QStringLiteral("1 candidato")
+                                         : QStringLiteral("%1 candidati").arg(m_rows.size());
+    lblConteggio->setText(QStringLiteral("%1 senza attività %2.").arg(who, since));
     lblConteggio->setAccessibleName(lblConteggio->text());
 }
 
