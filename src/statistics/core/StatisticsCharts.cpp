@@ -5,9 +5,9 @@
 
 #include <QFileInfo>
 
-namespace StatisticsCharts {
+namespace {
 
-Chart scores(const Histogram& histogram, const QString& title, const QString& subtitle)
+Chart histogramChart(const Histogram& histogram, const QString& title, const QString& subtitle)
 {
     QList<double> edges;
     QList<double> counts;
@@ -20,6 +20,21 @@ Chart scores(const Histogram& histogram, const QString& title, const QString& su
     chart.xAxisTitle = QStringLiteral("Punteggio");
     chart.yAxisTitle = QStringLiteral("Candidati");
     return chart;
+}
+
+} // namespace
+
+namespace StatisticsCharts {
+
+Chart scores(const SessionStatistics& statistics)
+{
+    return histogramChart(statistics.histogram, QStringLiteral("Distribuzione dei punteggi"), subtitle(statistics));
+}
+
+Chart scores(const CompetitionStatistics& statistics)
+{
+    return histogramChart(statistics.histogram, QStringLiteral("Distribuzione dei punteggi finali"),
+                          subtitle(statistics));
 }
 
 Chart members(const MemberDeviations& members, const QString& subtitle)

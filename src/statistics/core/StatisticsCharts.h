@@ -17,7 +17,10 @@ struct CompetitionStatistics;
 
 namespace StatisticsCharts {
 
-Chart scores(const Histogram& histogram, const QString& title, const QString& subtitle);
+// The scores in classes with the pass mark: a session's, or a competition's
+// final scores.
+Chart scores(const SessionStatistics& statistics);
+Chart scores(const CompetitionStatistics& statistics);
 // Categories the criteria, one series per voting member and the committee
 // last; a member who scored nothing on a criterion has no bar there.
 Chart members(const MemberDeviations& members, const QString& subtitle);

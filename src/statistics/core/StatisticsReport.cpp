@@ -71,8 +71,7 @@ std::unique_ptr<Report> session(const SessionStatistics& s, const QDate& today)
     const QString subtitle = StatisticsCharts::subtitle(s);
     auto report =
         document(QStringLiteral("STATISTICHE DELLA SESSIONE"), subtitle, s.notes, StatisticsTable::session(s), today);
-    addChart(*report, QStringLiteral("Punteggi"),
-             StatisticsCharts::scores(s.histogram, QStringLiteral("Distribuzione dei punteggi"), subtitle));
+    addChart(*report, QStringLiteral("Punteggi"), StatisticsCharts::scores(s));
     if (!s.members.means.isEmpty())
         addChart(*report, QStringLiteral("Commissione"), StatisticsCharts::members(s.members, subtitle));
     if (!s.days.isEmpty())
@@ -85,8 +84,7 @@ std::unique_ptr<Report> competition(const CompetitionStatistics& s, const QDate&
     const QString subtitle = StatisticsCharts::subtitle(s);
     auto report =
         document(QStringLiteral("STATISTICHE DEL CONCORSO"), subtitle, s.notes, StatisticsTable::competition(s), today);
-    addChart(*report, QStringLiteral("Punteggi"),
-             StatisticsCharts::scores(s.histogram, QStringLiteral("Distribuzione dei punteggi finali"), subtitle));
+    addChart(*report, QStringLiteral("Punteggi"), StatisticsCharts::scores(s));
     return report;
 }
 

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -269,11 +268,7 @@ void StatisticsWindow::showClasses(const HistogramClasses& classes, const std::o
 void StatisticsWindow::fillScores()
 {
     const bool session = m_source == Source::Session;
-    const QString title =
-        session ? QStringLiteral("Distribuzione dei punteggi") : QStringLiteral("Distribuzione dei punteggi finali");
-    const QString subtitle =
-        session ? StatisticsCharts::subtitle(m_session) : StatisticsCharts::subtitle(m_competition);
-    chartPunteggi->setChart(StatisticsCharts::scores(histogram(), title, subtitle));
+    chartPunteggi->setChart(session ? StatisticsCharts::scores(m_session) : StatisticsCharts::scores(m_competition));
     QList<int> headings;
     const QList<QStringList> rows =
         rowsOf(session ? StatisticsTable::session(m_session) : StatisticsTable::competition(m_competition), &headings);
